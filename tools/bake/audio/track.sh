@@ -3,7 +3,7 @@
 
 source "$(dirname "$0")/common.sh"
 readonly score=$1 output=$2 soundfont=$3
-readonly vorbis_quality=2
+readonly vorbis_quality=1.7
 
 # loop_samples MIDI: where the last bar line falls. Fails if the voices differ in length.
 loop_samples() {
