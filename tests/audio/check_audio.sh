@@ -25,16 +25,17 @@ levels() {
 }
 
 # seam FILE: the jump from the last sample to the first, as a multiple of the largest jump in the
-# last 5 ms. Around 1 or below, it is lost in the music.
+# last 5 ms or of the codec's own noise. Around 1 or below, it is lost in the music.
 seam() {
   { sox "$1" -t dat - trim -0.005; sox "$1" -t dat - trim 0 1s; } | awk '
+    BEGIN { codec_noise = 0.005; largest = codec_noise }
     /^;/ { next }
     count++ {
       if (jump > largest) largest = jump
       jump = sqrt(($2 - left) ^ 2 + ($3 - right) ^ 2)
     }
     { left = $2; right = $3 }
-    END { printf "%.2f\n", (largest ? jump / largest : 0) }'
+    END { printf "%.2f\n", jump / largest }'
 }
 
 # measure NAME: sets file, seconds, peak and rms, and checks what holds for every sound.

@@ -7,7 +7,7 @@ export SOX_OPTS="-R -D -V1"
 
 readonly sample_rate=44100
 # Levels, in dB below full scale.
-readonly music_rms=-22 effect_rms=-16 peak_ceiling=-2
+readonly music_rms=-23 effect_rms=-17 peak_ceiling=-2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
