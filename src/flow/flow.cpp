@@ -1,0 +1,7 @@
+#include "flow/flow.h"
+
+namespace kablumers {
+
+void addFlow(Content& /*content*/) {}
+
+}  // namespace kablumers

@@ -1,0 +1,7 @@
+#include "frontend/frontend.h"
+
+namespace kablumers {
+
+void addFrontend(Content& /*content*/) {}
+
+}  // namespace kablumers

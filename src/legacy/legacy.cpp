@@ -1,0 +1,7 @@
+#include "legacy/legacy.h"
+
+namespace kablumers {
+
+void addLegacy(Content& /*content*/) {}
+
+}  // namespace kablumers

@@ -1,0 +1,7 @@
+#include "play/play.h"
+
+namespace kablumers {
+
+void addPlay(Content& /*content*/) {}
+
+}  // namespace kablumers
