@@ -14,7 +14,8 @@ std::string findAssetsFolder() {
   const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const auto installed = programFolder.parent_path() / "share" / "kablumers";
   const auto beside = programFolder / "assets";
-  return !std::filesystem::exists(beside) && std::filesystem::exists(installed) ? installed : beside;
+  return !std::filesystem::exists(beside) && std::filesystem::exists(installed) ? installed
+                                                                                : beside;
 }
 
 std::unique_ptr<Content> assembleContent(const std::string& assetsFolder) {

@@ -8,8 +8,8 @@ namespace kablumers {
 
 class Instance;
 
-/// Files instances by the cells that their boxes touch, so that an overlap query costs the same in a
-/// room of any size. The outermost cells also take whatever lies outside the room.
+/// Files instances by the cells that their boxes touch, so that an overlap query costs the same in
+/// a room of any size. The outermost cells also take whatever lies outside the room.
 class CollisionGrid {
  public:
   static constexpr int kCellSize = 32;

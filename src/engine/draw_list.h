@@ -13,7 +13,7 @@ namespace kablumers {
 
 struct SpriteShape {
   const Picture* picture = nullptr;
-  int frame = 0;  ///< An index into the picture's frames.
+  int frame = 0;      ///< An index into the picture's frames.
   Point scale{1, 1};  ///< About the origin; a negative factor mirrors.
   bool operator==(const SpriteShape&) const = default;
 };

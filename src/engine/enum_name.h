@@ -21,7 +21,8 @@ constexpr std::string_view enumName() {
 template <auto Last>
 inline constexpr auto kEnumNames = []<std::size_t... Index>(std::index_sequence<Index...>) {
   return std::array{enumName<static_cast<decltype(Last)>(Index)>()...};
-}(std::make_index_sequence<static_cast<std::size_t>(Last) + 1>());
+}
+(std::make_index_sequence<static_cast<std::size_t>(Last) + 1>());
 
 /// An enumerator as an index into a table.
 template <class Enum>

@@ -13,9 +13,9 @@ namespace kablumers {
 class Population;
 class World;
 
-/// One thing in a room. An object is a class derived from this that overrides, in public, the events
-/// it cares for; it is called in those phases only. Creation work belongs in create(): the world is
-/// not there yet in a constructor.
+/// One thing in a room. An object is a class derived from this that overrides, in public, the
+/// events it cares for; it is called in those phases only. Creation work belongs in create(): the
+/// world is not there yet in a constructor.
 class Instance : public std::enable_shared_from_this<Instance> {
  public:
   /// Redeclare as true for a piece that never animates and draws nothing outside its box. It then

@@ -15,8 +15,8 @@ struct View {
   Box region;
   Box port;
   bool visible = false;
-  std::optional<Kind> target;      ///< The view follows the first instance of this object.
-  Point border;                    ///< How far inside each edge the target is kept.
+  std::optional<Kind> target;     ///< The view follows the first instance of this object.
+  Point border;                   ///< How far inside each edge the target is kept.
   Point speed{kAtOnce, kAtOnce};  ///< The most that it moves in a step along each axis.
 
   void moveTo(Point corner) { region = Box::at(corner, region.size()); }

@@ -24,7 +24,8 @@ class World {
   World& operator=(const World&) = delete;
   virtual ~World() = default;
 
-  /// Runs one step: the phases, the views, drawing, animation, and the room change if one was asked.
+  /// Runs one step: the phases, the views, drawing, animation, and the room change if one was
+  /// asked.
   void step(const InputSnapshot& snapshot);
   /// What the last step drew.
   const DrawList& drawList() const { return drawList_; }

@@ -25,9 +25,9 @@ enum class Button {
   tab,    ///< Saved with the others, but has no input flags.
 };
 
-inline constexpr std::array kButtons{Button::x,     Button::z,     Button::c,    Button::v, Button::w,
-                                     Button::a,     Button::s,     Button::d,    Button::e,
-                                     Button::enter, Button::space, Button::shift, Button::tab};
+inline constexpr std::array kButtons{
+    Button::x, Button::z, Button::c,     Button::v,     Button::w,     Button::a,  Button::s,
+    Button::d, Button::e, Button::enter, Button::space, Button::shift, Button::tab};
 
 inline std::string_view nameOf(Button button) { return kEnumNames<Button::tab>[indexOf(button)]; }
 

@@ -39,8 +39,8 @@ struct Globals {
   Word<ScreenMode> screenmode = ScreenMode::medium;
   Word<InputMethod> controls = InputMethod::keyboardPrefersJoystick;
   Bindings bindings;
-  bool pov = true;  ///< The old joystick's hat gives the directions.
-  bool pos = true;  ///< Its stick does.
+  bool pov = true;     ///< The old joystick's hat gives the directions.
+  bool pos = true;     ///< Its stick does.
   double version = 1;  ///< The save file's format.
 
   // The run.

@@ -18,7 +18,9 @@ struct Phrase {
   std::string_view english;
   std::string_view japanese;
 
-  std::string_view in(const Globals& global) const { return global.japanese() ? japanese : english; }
+  std::string_view in(const Globals& global) const {
+    return global.japanese() ? japanese : english;
+  }
 };
 
 inline std::string_view displayFont(const Globals& global) {
