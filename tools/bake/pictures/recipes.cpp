@@ -96,7 +96,8 @@ Words loopItems(const Words& words) {
   if (words.size() < 4 || words[2] != "in") fail("expected: for NAME in ITEM...");
   Words items;
   for (std::size_t i = 3; i < words.size(); ++i) {
-    if (words[i].find("..") == std::string::npos || words[i].find('"') != std::string::npos) {
+    if (words[i].find("..") == std::string::npos ||
+        words[i].find_first_of("\",") != std::string::npos) {
       items.push_back(words[i]);
       continue;
     }
