@@ -15,6 +15,7 @@ struct Content {
   /// Reads the indexes of the baked pictures and sounds. Throws std::runtime_error without them.
   void loadAssets(const std::string& folder);
   void addRoom(RoomSetup room);
+  std::string pagePath(int page) const { return assetsFolder + "/" + pictures.pages.at(page); }
 
   std::string assetsFolder;
   PictureCatalog pictures;

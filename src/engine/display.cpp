@@ -5,8 +5,16 @@ namespace kablumers {
 Size Display::shownSize() const { return sideways ? Size{canvas.height, canvas.width} : canvas; }
 
 Box Display::toShown(const Box& canvasBox) const {
-  if (!sideways) return canvasBox;
-  return {canvas.height - canvasBox.bottom(), canvasBox.left, canvasBox.height, canvasBox.width};
+  return sideways ? canvasBox.turnedIn(canvas.height) : canvasBox;
+}
+
+Box Display::shownPort(const Box& port) const {
+  if (!sideways) return port;
+  const Box room = toShown(sideways->room);
+  const Box& stage = sideways->stage;
+  return {room.left + (port.left - stage.left) * room.width / stage.width,
+          room.top + (port.top - stage.top) * room.height / stage.height,
+          port.width * room.width / stage.width, port.height * room.height / stage.height};
 }
 
 Point Display::toCanvas(Point shownPoint) const {

@@ -30,6 +30,8 @@ struct Display {
   /// The canvas as the player sees it, turned or not.
   Size shownSize() const;
   Box toShown(const Box& canvasBox) const;
+  /// Where the player sees a view's port.
+  Box shownPort(const Box& port) const;
   Point toCanvas(Point shownPoint) const;
   /// The point of the views' ports that shows at a point of the canvas.
   Point toPorts(Point canvasPoint) const;

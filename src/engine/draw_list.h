@@ -44,6 +44,9 @@ struct DrawCommand {
   Colour colour = kWhite;  ///< Fills a shape, tints a picture.
   std::uint8_t opacity = 255;
   std::variant<SpriteShape, TextShape, RectangleShape, TriangleShape> shape;
+
+  /// Holds every pixel that the command can change.
+  Box bounds() const;
   bool operator==(const DrawCommand&) const = default;
 };
 

@@ -66,6 +66,18 @@ struct Box {
     return at(from, {std::max(right(), other.right()) - from.x,
                      std::max(bottom(), other.bottom()) - from.y});
   }
+  /// The part that lies inside `other`.
+  constexpr Box clippedTo(const Box& other) const {
+    if (!overlaps(other)) return {};
+    const Point from{std::max(left, other.left), std::max(top, other.top)};
+    return at(from, {std::min(right(), other.right()) - from.x,
+                     std::min(bottom(), other.bottom()) - from.y});
+  }
+  /// Where it lies once a sheet of that height, on which it is drawn, has been turned a quarter
+  /// clockwise.
+  constexpr Box turnedIn(int sheetHeight) const {
+    return {sheetHeight - bottom(), left, height, width};
+  }
   constexpr bool operator==(const Box&) const = default;
 };
 

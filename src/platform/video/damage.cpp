@@ -1,0 +1,58 @@
+#include "platform/video/damage.h"
+
+#include <span>
+
+namespace kablumers {
+namespace {
+
+/// The bounds of the commands that differ, as far as they reach into `region`.
+Box changedIn(const Box& region, std::span<const DrawCommand> before,
+              std::span<const DrawCommand> after) {
+  // Matching from the end keeps the rest in step when a command has come or gone in the middle.
+  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+    before = before.first(before.size() - 1);
+    after = after.first(after.size() - 1);
+  }
+  Box changed;
+  for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+    for (const auto& commands : {before, after}) {
+      if (i < commands.size()) changed = changed.joined(commands[i].bounds().clippedTo(region));
+    }
+  }
+  return changed;
+}
+
+Box damageInView(const DrawList& before, const DrawList& after, std::size_t index) {
+  const View& was = before.views[index];
+  const View& view = after.views[index];
+  const Box port = after.display.shownPort(view.port);
+  if (was.visible != view.visible || was.port != view.port) {
+    return port.joined(before.display.shownPort(was.port));
+  }
+  if (!view.visible) return {};
+  if (was.region != view.region) return port;
+  const Box changed = changedIn(view.region, before.room, after.room);
+  if (changed.empty()) return {};
+  return port.size() == view.region.size() ? changed + (port.corner() - view.region.corner())
+                                           : port;
+}
+
+}  // namespace
+
+Box damageBetween(const DrawList& before, const DrawList& after) {
+  const Display& display = after.display;
+  const Box whole = Box::at({}, display.shownSize());
+  if (before.display != display || before.backdrop != after.backdrop ||
+      before.roomSize != after.roomSize) {
+    return whole;
+  }
+  Box damage =
+      display.toShown(changedIn(Box::at({}, display.canvas), before.overlay, after.overlay));
+  for (std::size_t index = 0; index < after.views.size(); ++index) {
+    damage = damage.joined(damageInView(before, after, index));
+  }
+  return damage.clippedTo(whole);
+}
+
+}  // namespace kablumers

@@ -1,0 +1,90 @@
+#include "platform/video/painter.h"
+
+#include <SDL.h>
+
+#include "platform/video/sdl_rect.h"
+
+namespace kablumers {
+
+void Painter::paint(const DrawCommands& commands) {
+  for (const DrawCommand& command : commands) {
+    std::visit([&](const auto& shape) { paint(command, shape); }, command.shape);
+  }
+}
+
+void Painter::fill(Colour colour) {
+  const Box& region = placement_.region;
+  paint({.at = region.corner(), .colour = colour}, RectangleShape{region.size()});
+}
+
+void Painter::tile(const Picture& picture, Point anchor) {
+  if (picture.frames.empty()) return;
+  const Box& region = placement_.region;
+  const auto [width, height] = picture.size;
+  const Point first = anchor + Point{floorDiv(region.left - anchor.x, width) * width,
+                                     floorDiv(region.top - anchor.y, height) * height};
+  for (int y = first.y; y < region.bottom(); y += height) {
+    for (int x = first.x; x < region.right(); x += width) {
+      paint({.at = Point{x, y} + picture.origin}, SpriteShape{&picture});
+    }
+  }
+}
+
+void Painter::paint(const DrawCommand& command, const SpriteShape& sprite) {
+  if (sprite.picture->frames.empty()) return;
+  copy(command, sprite.picture->frames[sprite.frame], command.bounds(), sprite.scale);
+}
+
+void Painter::paint(const DrawCommand& command, const TextShape& text) {
+  for (const auto& [cutout, at] :
+       layOutText(*text.font, text.text, text.horizontal, text.vertical)) {
+    copy(command, *cutout, Box::at(command.at + at, cutout->source.size()), {1, 1});
+  }
+}
+
+void Painter::paint(const DrawCommand& command, const RectangleShape& rectangle) {
+  const Box area = Box::at(command.at, rectangle.size);
+  if (!area.overlaps(placement_.region)) return;
+  const auto [red, green, blue] = command.colour;
+  const bool opaque = command.opacity == SDL_ALPHA_OPAQUE;
+  const SDL_Rect target = toSdl(onTarget(area));
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, command.opacity);
+  SDL_RenderFillRect(renderer_, &target);
+}
+
+void Painter::paint(const DrawCommand& command, const TriangleShape& triangle) {
+  if (!command.bounds().overlaps(placement_.region)) return;
+  const auto vertex = [&](Point offset) {
+    const Box corner = onTarget(Box::at(command.at + offset, {}));
+    const auto [red, green, blue] = command.colour;
+    return SDL_Vertex{{static_cast<float>(corner.left), static_cast<float>(corner.top)},
+                      {red, green, blue, command.opacity}};
+  };
+  const std::array corners{vertex({}), vertex(triangle.second), vertex(triangle.third)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, corners.data(), corners.size(), nullptr, 0);
+}
+
+void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale) {
+  if (!area.overlaps(placement_.region)) return;
+  const PageCache::Page& page = pages_.page(cutout.page, placement_.turned);
+  SDL_Texture* texture = page.texture.get();
+  SDL_SetTextureColorMod(texture, command.colour.red, command.colour.green, command.colour.blue);
+  SDL_SetTextureAlphaMod(texture, command.opacity);
+
+  if (placement_.turned) std::swap(scale.x, scale.y);
+  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  const SDL_Rect from =
+      toSdl(placement_.turned ? cutout.source.turnedIn(page.size.width) : cutout.source);
+  const SDL_Rect to = toSdl(onTarget(area));
+  SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+Box Painter::onTarget(const Box& area) const {
+  const Box inRegion = area + -placement_.region.corner();
+  return (placement_.turned ? inRegion.turnedIn(placement_.region.height) : inRegion) +
+         placement_.landing;
+}
+
+}  // namespace kablumers

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/draw_list.h"
+#include "platform/video/page_cache.h"
+
+namespace kablumers {
+
+/// Carries out draw commands, unscaled, so that a region of their plane lands on the renderer's
+/// target with its corner at `landing`. Whatever misses the region is skipped; clipping is left to
+/// the renderer.
+class Painter {
+ public:
+  struct Placement {
+    Box region;
+    Point landing;
+    bool turned = false;  ///< The region is turned a quarter clockwise on its way.
+  };
+
+  Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement)
+      : renderer_(renderer), pages_(pages), placement_(placement) {}
+
+  void paint(const DrawCommands& commands);
+  void fill(Colour colour);
+  /// Repeats a picture over the whole region, with a corner of it at `anchor`.
+  void tile(const Picture& picture, Point anchor);
+
+ private:
+  void paint(const DrawCommand& command, const SpriteShape& sprite);
+  void paint(const DrawCommand& command, const TextShape& text);
+  void paint(const DrawCommand& command, const RectangleShape& rectangle);
+  void paint(const DrawCommand& command, const TriangleShape& triangle);
+  void copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale);
+  Box onTarget(const Box& area) const;
+
+  SDL_Renderer* renderer_;
+  PageCache& pages_;
+  Placement placement_;
+};
+
+}  // namespace kablumers

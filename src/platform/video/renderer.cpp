@@ -1,0 +1,112 @@
+#include "platform/video/renderer.h"
+
+#include <SDL.h>
+
+#include "platform/video/damage.h"
+#include "platform/video/painter.h"
+#include "platform/video/sdl_rect.h"
+
+namespace kablumers {
+
+/// A frame of one size, with the SDL renderer and the textures that are bound to it.
+class Renderer::Target {
+ public:
+  Target(const Content& content, Size size)
+      : frame(size, Bitmap::Alpha::ignored),
+        renderer_(owned(SDL_CreateSoftwareRenderer(frame.surface()), "make a renderer")),
+        pages_(content, renderer_.get()) {}
+
+  void draw(const DrawList& list, const Box& damage) {
+    clipTo(damage);
+    painter({.region = Box::at({}, frame.size())}).fill(kBlack);
+    for (const View& view : list.views) {
+      if (view.visible && !view.region.empty()) drawView(list, view, damage);
+    }
+    clipTo(damage);
+    painter(
+        {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
+        .paint(list.overlay);
+    SDL_RenderFlush(renderer_.get());
+    pages_.endFrame();
+  }
+
+  Bitmap frame;
+
+ private:
+  Painter painter(const Painter::Placement& placement) {
+    return {renderer_.get(), pages_, placement};
+  }
+
+  void clipTo(const Box& area) {
+    const SDL_Rect clip = toSdl(area);
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+  }
+
+  void drawView(const DrawList& list, const View& view, const Box& damage) {
+    const Box port = list.display.shownPort(view.port);
+    if (!port.overlaps(damage)) return;
+    if (port.size() == view.region.size()) {
+      clipTo(port.clippedTo(damage));
+      return paintRegion(list, view.region, port.corner());
+    }
+    // Magnifying the finished view, not each picture, keeps all its pixels on one grid.
+    SDL_SetRenderTarget(renderer_.get(), unscaledView(view.region.size()));
+    paintRegion(list, view.region, {});
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    clipTo(Box::at({}, frame.size()));
+    const SDL_Rect to = toSdl(port);
+    SDL_RenderCopy(renderer_.get(), unscaled_.get(), nullptr, &to);
+  }
+
+  void paintRegion(const DrawList& list, const Box& region, Point landing) {
+    Painter inView = painter({region, landing});
+    const Backdrop& backdrop = list.backdrop;
+    inView.fill(backdrop.colour);
+    if (backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
+      inView.tile(*backdrop.picture, backdrop.pinned ? region.corner() : Point());
+    }
+    inView.paint(list.room);
+  }
+
+  SDL_Texture* unscaledView(Size size) {
+    if (size != unscaledSize_) {
+      unscaled_ = owned(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                          SDL_TEXTUREACCESS_TARGET, size.width, size.height),
+                        "make a view");
+      unscaledSize_ = size;
+    }
+    return unscaled_.get();
+  }
+
+  SdlHandle<SDL_Renderer> renderer_;
+  PageCache pages_;
+  SdlHandle<SDL_Texture> unscaled_;
+  Size unscaledSize_;
+};
+
+Renderer::Renderer(const Content& content) : content_(content) {}
+Renderer::~Renderer() = default;
+
+Box Renderer::draw(const DrawList& list) {
+  Box damage = damageBetween(drawn_, list);
+  if (damage.empty()) return {};
+  // A magnified view is drawn whole or not at all: cutting it would move its pixel grid.
+  for (const View& view : list.views) {
+    const Box port = list.display.shownPort(view.port);
+    const bool magnified = view.visible && port.size() != view.region.size();
+    if (magnified && port.overlaps(damage)) damage = damage.joined(port);
+  }
+  const Size size = list.display.shownSize();
+  if (!target_ || frame().size() != size) {
+    target_.reset();
+    target_ = std::make_unique<Target>(content_, size);
+  }
+  damage = damage.clippedTo(Box::at({}, size));
+  target_->draw(list, damage);
+  drawn_ = list;
+  return damage;
+}
+
+const Bitmap& Renderer::frame() const { return target_->frame; }
+
+}  // namespace kablumers

@@ -1,0 +1,172 @@
+#include "drive/driver.h"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <ostream>
+
+#include "drive/reports.h"
+#include "platform/video/screenshot.h"
+
+namespace kablumers {
+namespace {
+
+// Far beyond any use, yet safe to compute with.
+constexpr int kMostSteps = 10'000'000;
+constexpr int kLargestRoom = 16'384;
+constexpr int kFarthest = 100'000;
+
+constexpr InputLatch::FingerId kFinger = 0;
+
+[[noreturn]] void unknown(std::string_view what, std::string_view name) {
+  throw std::invalid_argument(fmt::format("there is no {} '{}'", what, name));
+}
+
+std::string lastWord(ScriptLine& line, std::string_view what) {
+  std::string word = line.word(what);
+  line.expectEnd();
+  return word;
+}
+
+Point lastPoint(ScriptLine& line) {
+  const Point point{line.number("x", -kFarthest, kFarthest),
+                    line.number("y", -kFarthest, kFarthest)};
+  line.expectEnd();
+  return point;
+}
+
+/// An object, or one of the families that are no objects themselves.
+Kind familyNamed(std::string_view name) {
+  const auto& names = kEnumNames<static_cast<Kind>(kKindLimit - 1)>;
+  const auto* found = std::ranges::find(names, name);
+  if (found == names.end()) unknown("object", name);
+  return static_cast<Kind>(found - names.begin());
+}
+
+}  // namespace
+
+void Driver::run(std::istream& script, std::string_view scriptName) {
+  int number = 1;
+  for (std::string text; std::getline(script, text); ++number) {
+    try {
+      if (ScriptLine line(text); !line.atEnd()) runLine(line);
+    } catch (const std::exception& error) {
+      throw ScriptError(fmt::format("{}:{}: {}", scriptName, number, error.what()));
+    }
+    out_.flush();
+  }
+  if (script.bad()) throw ScriptError(fmt::format("{}:{}: cannot be read", scriptName, number));
+}
+
+void Driver::runLine(ScriptLine& line) {
+  using Command = std::pair<std::string_view, void (Driver::*)(ScriptLine&)>;
+  static constexpr auto kCommands = std::to_array<Command>({
+      {"step", &Driver::step},
+      {"down", &Driver::down},
+      {"up", &Driver::up},
+      {"touch", &Driver::touch},
+      {"lift", &Driver::lift},
+      {"room", &Driver::room},
+      {"empty", &Driver::empty},
+      {"create", &Driver::create},
+      {"status", &Driver::status},
+      {"list", &Driver::list},
+      {"texts", &Driver::texts},
+      {"sounds", &Driver::sounds},
+      {"shot", &Driver::shot},
+      {"picture", &Driver::picture},
+      {"echo", &Driver::echo},
+  });
+  const std::string name = line.word("command");
+  const auto* command = std::ranges::find(kCommands, name, &Command::first);
+  if (command == kCommands.end()) unknown("command", name);
+  (this->*command->second)(line);
+}
+
+void Driver::step(ScriptLine& line) {
+  const int steps = line.atEnd() ? 1 : line.number("count of steps", 0, kMostSteps);
+  line.expectEnd();
+  for (int done = 0; done < steps && !game_.ended(); ++done) {
+    game_.step(hands_.take());
+    if (const auto path = game_.takeScreenshotRequest()) saveScreenshot(lastFrame(), *path);
+  }
+}
+
+void Driver::setKeys(ScriptLine& line, bool held) {
+  std::vector<int> codes;
+  do {
+    codes.push_back(line.number("key code", 0, key::kLimit - 1));
+  } while (!line.atEnd());
+  for (const int code : codes) hands_.setKey(code, held);
+}
+
+void Driver::touch(ScriptLine& line) { hands_.touch(kFinger, lastPoint(line)); }
+
+void Driver::lift(ScriptLine& line) {
+  line.expectEnd();
+  hands_.lift(kFinger);
+}
+
+void Driver::room(ScriptLine& line) {
+  const std::string name = lastWord(line, "room");
+  if (!findNamed(game_.content().rooms, name)) unknown("room", name);
+  game_.enterRoom(name);
+}
+
+void Driver::empty(ScriptLine& line) {
+  const Size size{line.number("width", 1, kLargestRoom), line.number("height", 1, kLargestRoom)};
+  line.expectEnd();
+  game_.enterRoom(RoomSetup::plain("empty", size, kPlayArea));
+}
+
+void Driver::create(ScriptLine& line) {
+  const std::string name = line.word("object");
+  const ObjectType* type = game_.content().objects.find(name);
+  if (!type) unknown("object", name);
+  game_.create(type->kind, lastPoint(line));
+}
+
+void Driver::status(ScriptLine& line) {
+  line.expectEnd();
+  printStatus(out_, game_);
+}
+
+void Driver::list(ScriptLine& line) {
+  const Population& instances = game_.instances();
+  printInstances(
+      out_, line.atEnd() ? instances.all() : instances.all(familyNamed(lastWord(line, "object"))));
+}
+
+void Driver::texts(ScriptLine& line) {
+  line.expectEnd();
+  printTexts(out_, game_.drawList());
+}
+
+void Driver::sounds(ScriptLine& line) {
+  line.expectEnd();
+  printSounds(out_, game_.sound);
+}
+
+void Driver::shot(ScriptLine& line) {
+  const std::string file = lastWord(line, "file");
+  lastFrame().save(file);
+}
+
+void Driver::picture(ScriptLine& line) {
+  const std::string name = line.word("picture");
+  const Picture* found = findNamed(game_.content().pictures.pictures, name);
+  if (!found) unknown("picture", name);
+  const std::string file = lastWord(line, "file");
+  Bitmap::ofPicture(game_.content(), *found).save(file);
+  printPicture(out_, *found);
+}
+
+void Driver::echo(ScriptLine& line) { out_ << line.remainder() << '\n'; }
+
+const Bitmap& Driver::lastFrame() {
+  const bool anyDrawn = game_.drawList().display.canvas != Size();
+  renderer_.draw(anyDrawn ? game_.drawList() : DrawList{.display = game_.display});
+  return renderer_.frame();
+}
+
+}  // namespace kablumers
