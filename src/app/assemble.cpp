@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "flow/flow.h"
+#include "flow/stages/stage_table.h"
 #include "foundation/foundation.h"
 #include "frontend/frontend.h"
 #include "legacy/legacy.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Content> assembleContent(const std::string& assetsFolder) {
   addFoundation(*content);
   addPlay(*content);
   addFlow(*content);
+  StageTable::load(*content, assetsFolder + "/stages");
   addFrontend(*content);
   addLegacy(*content);
   return content;

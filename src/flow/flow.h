@@ -4,7 +4,7 @@
 
 namespace kablumers {
 
-/// Adds the stage rooms and all that leads into and out of them, the endings included.
+/// Adds all that leads into and out of the stages, the endings included.
 void addFlow(Content& content);
 
 }  // namespace kablumers

@@ -1,0 +1,59 @@
+#include "flow/stages/stage_room.h"
+
+#include <memory>
+
+#include "foundation/game.h"
+
+namespace kablumers {
+namespace {
+
+/// A creature's position is its centre; every other piece's is its top-left corner.
+Point positionOf(const StagePiece& piece) {
+  const bool creature = isWaitingCreature(piece.kind);
+  return piece.area.corner() + (creature ? Point{kPieceSide / 2, kPieceSide / 2} : Point{});
+}
+
+/// Where the camera would come to rest on the creature that is picked first.
+Point startView(const Stage& stage) {
+  using enum CreatureColour;
+  View view{.region = Box::at({}, kPlayArea), .border = kPlayAreaCentre};
+  for (const CreatureColour colour : {red, pink, blue, deepBlue, green}) {
+    const std::vector<StagePiece> waiting = stage.all(kWaitingKinds[indexOf(colour)]);
+    if (waiting.empty()) continue;
+    view.follow(positionOf(waiting.front()), stage.size);
+    break;
+  }
+  return view.region.corner();
+}
+
+void place(Game& game, const StagePiece& piece) {
+  Instance& instance = game.create(piece.kind, positionOf(piece));
+  if (!piece.picture.empty()) instance.setPicture(piece.picture);
+}
+
+}  // namespace
+
+RoomSetup stageRoom(Stage stage) {
+  RoomSetup room = RoomSetup::plain(stage.room, stage.size, kPlayArea);
+  for (View& view : room.views) view.moveTo(startView(stage));
+  // Rooms are copied whenever they are entered, so the pieces are shared.
+  room.start = [shared = std::make_shared<const Stage>(std::move(stage))](World& world) {
+    Game& game = Game::of(world);
+    for (const StagePiece& piece : shared->pieces) place(game, piece);
+    beginStage(game, shared->counts);
+  };
+  return room;
+}
+
+void beginStage(Game& game, const std::array<int, kCreatureColourCount>& counts) {
+  const auto [red, pink, green, blue, deepBlue] = counts;
+  game.global.beginred = red;
+  game.global.beginyellow = pink;
+  game.global.begingreen = green;
+  game.global.beginblue = blue;
+  game.global.beginpurple = deepBlue;
+  game.create(Kind::oKablumerGameController);
+  game.create(Kind::oPauseController);
+}
+
+}  // namespace kablumers

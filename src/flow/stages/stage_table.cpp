@@ -1,0 +1,42 @@
+#include "flow/stages/stage_table.h"
+
+#include "flow/stages/stage_reader.h"
+#include "flow/stages/stage_room.h"
+#include "foundation/expert_targets.h"
+
+namespace kablumers {
+namespace {
+
+Room endingOf(GameMode mode) {
+  if (mode == GameMode::gem) return Room::rEndGems;
+  return mode == GameMode::extend ? Room::rExtendEndRoom : Room::rGameEndingRoom;
+}
+
+}  // namespace
+
+void StageTable::load(Content& content, const std::string& folder) {
+  for (const StageId id : stagesIn(folder)) {
+    const RoomSetup room = stageRoom(loadStage(folder, id));
+    // Filed under the stage's name as well as its own, which is all the table there need be.
+    content.rooms.emplace(id.name(), room);
+    content.addRoom(room);
+  }
+}
+
+std::optional<std::string_view> StageTable::roomFor(GameMode mode, int number) const {
+  if (mode == GameMode::other) return std::nullopt;
+  if (mode == GameMode::practice) mode = GameMode::normal;
+  if (number == stageCount(mode) + 1) return nameOf(endingOf(mode));
+  const RoomSetup* room = findNamed(content_.rooms, StageId{mode, number}.name());
+  if (!room) return std::nullopt;
+  return room->name;
+}
+
+void fitGraphicsToMode(Globals& global) {
+  const bool hasGemPictures =
+      global.gamegraphics == Graphics::winter || global.gamegraphics == Graphics::bit16;
+  if (global.gamemode == GameMode::extend) global.gamegraphics = Graphics::bit16;
+  if (global.gamemode == GameMode::gem && !hasGemPictures) global.gamegraphics = Graphics::normal;
+}
+
+}  // namespace kablumers
