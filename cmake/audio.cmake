@@ -35,6 +35,6 @@ add_custom_command(
   DEPENDS ${audio_files} ${audio_tools}/list.sh
   COMMENT "Listing the sounds"
   VERBATIM)
-add_custom_target(audio ALL DEPENDS ${KABLUMERS_ASSETS}/sounds.txt)
+add_asset_target(audio ${KABLUMERS_ASSETS}/sounds.txt)
 
 add_test(NAME audio COMMAND bash ${PROJECT_SOURCE_DIR}/tests/audio/check_audio.sh ${KABLUMERS_ASSETS})

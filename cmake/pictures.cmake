@@ -25,4 +25,4 @@ add_custom_command(
   DEPENDS kablumers-bake ${art_sources}
   COMMENT "Baking the pictures"
   VERBATIM)
-add_custom_target(pictures ALL DEPENDS ${KABLUMERS_ASSETS}/pictures.txt)
+add_asset_target(pictures ${KABLUMERS_ASSETS}/pictures.txt)

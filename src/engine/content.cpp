@@ -8,8 +8,12 @@ namespace kablumers {
 
 void Content::loadAssets(const std::string& folder) {
   assetsFolder = folder;
-  pictures = PictureCatalog::parse(readFile(folder + "/pictures.txt"));
-  sounds = parseSoundCatalog(readFile(folder + "/sounds.txt"));
+  try {
+    pictures = PictureCatalog::parse(readFile(folder + "/pictures.txt"));
+    sounds = parseSoundCatalog(readFile(folder + "/sounds.txt"));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(std::string("cannot read the game's assets: ") + error.what());
+  }
 }
 
 void Content::addRoom(RoomSetup room) {

@@ -1,0 +1,120 @@
+#include "platform/video/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "platform/video/sdl_rect.h"
+
+namespace kablumers {
+namespace {
+
+std::string_view videoDriver() { return SDL_GetCurrentVideoDriver(); }
+
+/// For want of a display SDL falls back on drivers that show nothing.
+bool fellBackOnNothing() {
+  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+         (videoDriver() == "offscreen" || videoDriver() == "dummy");
+}
+
+/// A phone hides its system bars for a full-screen window; a desktop has none to hide.
+bool wantsFullScreen(const Display& display) {
+  const std::string_view system = SDL_GetPlatform();
+  return display.fullScreen ||
+         (display.systemBarsHidden && (system == "Android" || system == "iOS"));
+}
+
+bool sameAspect(Size one, Size other) {
+  return one.width * other.height == other.width * one.height;
+}
+
+}  // namespace
+
+Window::Window(const Content& content, const WindowLabel& label, const Display& display)
+    : video_(SDL_INIT_VIDEO) {
+  if (!video_.running()) failTo("open a window");
+  if (fellBackOnNothing()) throw std::runtime_error("cannot open a window: there is no display");
+  // The frames are finished in memory. Passing them through OpenGL would only cost time and space.
+  if (videoDriver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+  const Size size = sizeFor(display);
+  window_ =
+      owned(SDL_CreateWindow(label.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height,
+                             SDL_WINDOW_RESIZABLE |
+                                 (wantsFullScreen(display) ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
+            "open a window");
+  fit_ = {display, size};
+  if (const Picture* icon = findNamed(content.pictures.pictures, label.icon)) {
+    SDL_SetWindowIcon(window_.get(), Bitmap::ofPicture(content, *icon).surface());
+  }
+  SDL_StopTextInput();  // An input method would swallow the letter keys.
+}
+
+void Window::handle(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  const int what = event.window.event;
+  if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) scaler_.reset();
+}
+
+Size Window::sizeFor(const Display& display) const {
+  if (display.windowSize) return *display.windowSize;
+  SDL_Rect desktop;
+  const int screen = window_ ? SDL_GetWindowDisplayIndex(window_.get()) : 0;
+  if (SDL_GetDisplayUsableBounds(screen, &desktop) != 0) return display.shownSize();
+  return windowSizeFor(display.shownSize(), {desktop.w, desktop.h});
+}
+
+void Window::reshapeFor(const Display& display) {
+  const Display& before = fit_.display;
+  const bool fullScreen = wantsFullScreen(display);
+  const bool switched = fullScreen != wantsFullScreen(before);
+  if (switched) {
+    SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  if (fullScreen || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED)) return;
+  // A size that the player has dragged the window to is kept for as long as it suits.
+  if (switched || display.windowSize != before.windowSize ||
+      (!display.windowSize && !sameAspect(display.shownSize(), before.shownSize()))) {
+    const Size size = sizeFor(display);
+    const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get()));
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    SDL_SetWindowPosition(window_.get(), centred, centred);
+    scaler_.reset();
+  }
+}
+
+void Window::show(const Display& display, const Bitmap& frame, const Box& damage) {
+  reshapeFor(display);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  if (!surface) failTo("draw in the window");
+  const WindowFit fit{display, {surface->w, surface->h}};
+  const Box picture = fit.picture();
+
+  if (!scaler_ || fit != fit_) {
+    fit_ = fit;
+    scaler_.emplace(frame.size(), picture.size());
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    copy(frame, Box::at({}, picture.size()), *surface);
+    SDL_UpdateWindowSurface(window_.get());
+  } else if (const Box area = scaler_->reachOf(damage); !area.empty()) {
+    copy(frame, area, *surface);
+    const SDL_Rect changed = toSdl(area + picture.corner());
+    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+  }
+}
+
+void Window::copy(const Bitmap& frame, const Box& area, SDL_Surface& surface) {
+  const Point corner = fit_.picture().corner();
+  auto* pixels = static_cast<std::uint8_t*>(surface.pixels) +
+                 (corner.x + area.left) * surface.format->BytesPerPixel;
+  for (int y = area.top; y < area.bottom(); ++y) {
+    const auto row = scaler_->row(frame, y, area.left, area.right());
+    SDL_ConvertPixels(area.width, 1, SDL_PIXELFORMAT_RGB888, row.data(),
+                      static_cast<int>(row.size_bytes()), surface.format->format,
+                      pixels + (corner.y + y) * surface.pitch, surface.pitch);
+  }
+}
+
+}  // namespace kablumers

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/sdl_subsystem.h"
+#include "platform/video/scaler.h"
+#include "platform/video/window_fit.h"
+
+union SDL_Event;
+
+namespace kablumers {
+
+struct WindowLabel {
+  std::string title;
+  std::string icon;  ///< A picture's name.
+};
+
+/// The real window. It takes the shape that the game asks for and shows the frames fitted into it.
+class Window {
+ public:
+  /// Throws std::runtime_error when there is no display.
+  Window(const Content& content, const WindowLabel& label, const Display& display);
+
+  void handle(const SDL_Event& event);
+  /// `damage` is the part of the frame that has changed since the last call.
+  void show(const Display& display, const Bitmap& frame, const Box& damage);
+  /// Where the last frame lies in the window.
+  const WindowFit& fit() const { return fit_; }
+
+ private:
+  void reshapeFor(const Display& display);
+  Size sizeFor(const Display& display) const;
+  void copy(const Bitmap& frame, const Box& area, SDL_Surface& surface);
+
+  SdlSubsystem video_;
+  SdlHandle<SDL_Window> window_;
+  WindowFit fit_;
+  std::optional<Scaler> scaler_;  ///< Empty while the whole window has to be drawn anew.
+};
+
+}  // namespace kablumers
