@@ -16,6 +16,7 @@ enum class Kind : std::uint16_t {
   collector,  ///< Takes gems and disks, and enters the portal.
   gemSmasher,
   decalRemover,
+  titleMenu,  ///< The keyboard title menu and its earlier versions.
 
   // Start-up and overlays
   oNewSetupAndroid,  ///< The phone start-up, which every launch goes through.
