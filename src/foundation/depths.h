@@ -18,8 +18,8 @@ inline constexpr int dottedField = -14;
 inline constexpr int blast = -20;
 inline constexpr int particle = -30;
 inline constexpr int marker = -40;
-inline constexpr int iris = -90;
 inline constexpr int hud = -100;
+inline constexpr int iris = -150;
 inline constexpr int notice = -200;
 inline constexpr int fade = -300;
 

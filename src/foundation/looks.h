@@ -13,10 +13,18 @@ namespace kablumers {
 /// A picture for each graphics mode: an object's own, and the modes that have another.
 class Looks {
  public:
-  constexpr Looks(std::string_view own,
-                  std::initializer_list<std::pair<Graphics, std::string_view>> others = {}) {
+  using Entries = std::initializer_list<std::pair<Graphics, std::string_view>>;
+
+  constexpr Looks(std::string_view own, Entries others = {}) {
     pictures_.fill(own);
     for (const auto& [mode, picture] : others) pictures_[indexOf(mode)] = picture;
+  }
+
+  /// The same, but for these modes.
+  constexpr Looks with(Entries changes) const {
+    Looks changed = *this;
+    for (const auto& [mode, picture] : changes) changed.pictures_[indexOf(mode)] = picture;
+    return changed;
   }
 
   constexpr std::string_view operator[](Graphics mode) const { return pictures_[indexOf(mode)]; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/object.h"
+
+namespace kablumers {
+
+/// How waiting creatures and gems fall.
+struct FreeFall {
+  double vvel = 1;
+
+  static bool onGround(const Object& object) { return object.touches(Kind::oSolidParent, kDown); }
+
+  /// One step: it gathers speed and falls pixel by pixel, or rests on the ground.
+  void apply(Object& object) {
+    constexpr double kFactor = 1.25;
+    constexpr double kFastest = 18;
+    vvel = std::min(vvel * kFactor, kFastest);
+    int pixels = repeatCount(vvel);
+    while (pixels-- > 0 && !onGround(object)) object.moveBy(kDown);
+    if (onGround(object)) vvel = 1;
+  }
+};
+
+}  // namespace kablumers
