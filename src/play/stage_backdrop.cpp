@@ -10,10 +10,15 @@ using enum Graphics;
 constexpr std::string_view kGridless = "sStageGridless";
 
 constexpr Looks kWithoutGrid{kGridless,
-    {{bit8, "sBackground8"}, {neon, "sBackgroundNeon"}, {grass, "sBackgroundGrass"},
-     {dungeon, "sBackgroundDungeon"}, {shadow, "sBackgroundShadow"}}};
-constexpr Looks kWithGrid = kWithoutGrid.with(
-    {{normal, "sStageGrid"}, {winter, "sStageGrid"}, {other, "sStageGrid"}, {bit16, "sBackground16"}});
+                             {{bit8, "sBackground8"},
+                              {neon, "sBackgroundNeon"},
+                              {grass, "sBackgroundGrass"},
+                              {dungeon, "sBackgroundDungeon"},
+                              {shadow, "sBackgroundShadow"}}};
+constexpr Looks kWithGrid = kWithoutGrid.with({{normal, "sStageGrid"},
+                                               {winter, "sStageGrid"},
+                                               {other, "sStageGrid"},
+                                               {bit16, "sBackground16"}});
 
 /// These are scenes the size of the view, not patterns.
 constexpr std::array kPinnedModes{bit8, neon, grass, shadow};

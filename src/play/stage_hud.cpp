@@ -15,17 +15,62 @@ struct HudPicture {
   std::string_view overInGemMode;
 };
 
-constexpr HudPicture kRedSymbol{{"sCircleIndicator", {{winter, "sCircleIndicatorWinter"}, {neon, "sCircleIndicatorNeon"}, {cga, "sCircleIndicatorCGA"}, {cgab, "sCircleIndicatorCGAB"}, {bit1, "sCircleIndicator1bit"}, {bit16, "sCircleIndicator16"}, {grass, "sCircleIndicator16"}, {bit8, "sCircleIndicator8bit"}, {nsx, "sCircleIndicatorMSX"}, {dungeon, "sCircleIndicatorDungeon"}}}, "sCircleIndicatorShadow", "sCircleIndicatorGem"};
-constexpr HudPicture kGreenSymbol{{"sTriangleIndicator", {{winter, "sTriangleIndicatorWinter"}, {neon, "sTriangleIndicatorNeon"}, {cga, "sTriangleIndicatorCGA"}, {cgab, "sTriangleIndicatorCGAB"}, {bit1, "sTriangleIndicator1bit"}, {bit16, "sTriangleIndicator16"}, {grass, "sTriangleIndicator16"}, {bit8, "sTriangleIndicator8bit"}, {nsx, "sTriangleIndicatorMSX"}, {dungeon, "sTriangleIndicatorDungeon"}}}, "sTriangleIndicatorShadow", "sTriangleIndicatorGem"};
-constexpr HudPicture kBlueSymbol{{"sSquareIndicator", {{winter, "sSquareIndicatorWinter"}, {neon, "sSquareIndicatorNeon"}, {cga, "sSquareIndicatorCGA"}, {cgab, "sSquareIndicatorCGAB"}, {bit1, "sSquareIndicator1bit"}, {bit16, "sBlueIndicator16"}, {grass, "sBlueIndicator16"}, {bit8, "sSquareIndicator8bit"}, {nsx, "sSquareIndicatorMSX"}, {dungeon, "sSquareIndicatorDungeon"}}}, "sSquareIndicatorShadow", "sSquareIndicatorGem"};
+constexpr HudPicture kRedSymbol{{"sCircleIndicator",
+                                 {{winter, "sCircleIndicatorWinter"},
+                                  {neon, "sCircleIndicatorNeon"},
+                                  {cga, "sCircleIndicatorCGA"},
+                                  {cgab, "sCircleIndicatorCGAB"},
+                                  {bit1, "sCircleIndicator1bit"},
+                                  {bit16, "sCircleIndicator16"},
+                                  {grass, "sCircleIndicator16"},
+                                  {bit8, "sCircleIndicator8bit"},
+                                  {nsx, "sCircleIndicatorMSX"},
+                                  {dungeon, "sCircleIndicatorDungeon"}}},
+                                "sCircleIndicatorShadow",
+                                "sCircleIndicatorGem"};
+constexpr HudPicture kGreenSymbol{{"sTriangleIndicator",
+                                   {{winter, "sTriangleIndicatorWinter"},
+                                    {neon, "sTriangleIndicatorNeon"},
+                                    {cga, "sTriangleIndicatorCGA"},
+                                    {cgab, "sTriangleIndicatorCGAB"},
+                                    {bit1, "sTriangleIndicator1bit"},
+                                    {bit16, "sTriangleIndicator16"},
+                                    {grass, "sTriangleIndicator16"},
+                                    {bit8, "sTriangleIndicator8bit"},
+                                    {nsx, "sTriangleIndicatorMSX"},
+                                    {dungeon, "sTriangleIndicatorDungeon"}}},
+                                  "sTriangleIndicatorShadow",
+                                  "sTriangleIndicatorGem"};
+constexpr HudPicture kBlueSymbol{{"sSquareIndicator",
+                                  {{winter, "sSquareIndicatorWinter"},
+                                   {neon, "sSquareIndicatorNeon"},
+                                   {cga, "sSquareIndicatorCGA"},
+                                   {cgab, "sSquareIndicatorCGAB"},
+                                   {bit1, "sSquareIndicator1bit"},
+                                   {bit16, "sBlueIndicator16"},
+                                   {grass, "sBlueIndicator16"},
+                                   {bit8, "sSquareIndicator8bit"},
+                                   {nsx, "sSquareIndicatorMSX"},
+                                   {dungeon, "sSquareIndicatorDungeon"}}},
+                                 "sSquareIndicatorShadow",
+                                 "sSquareIndicatorGem"};
 constexpr HudPicture kPinkSymbol{{"", {{bit16, "sPinkCircleIndicator"}}}};
 constexpr HudPicture kDeepBlueSymbol{{"", {{bit16, "sDeepBlueIndicator16"}}}};
-constexpr ByColour<HudPicture> kSymbols{kRedSymbol, kPinkSymbol, kGreenSymbol, kBlueSymbol, kDeepBlueSymbol};
+constexpr ByColour<HudPicture> kSymbols{kRedSymbol, kPinkSymbol, kGreenSymbol, kBlueSymbol,
+                                        kDeepBlueSymbol};
 
 constexpr HudPicture kStageBox{{"sStageBoxer",
-    {{neon, "sStageBoxerNeon"}, {cga, "sStageBoxerCGA"}, {cgab, "sStageBoxerCGAB"}, {bit1, "sStageBoxer1bit"},
-     {bit16, "sStageBoxer16"}, {grass, "sStageBoxer16"}, {bit8, "sStageBoxer8bit"}, {nsx, "sStageBoxer8bit"},
-     {dungeon, "sStageBoxer8bit"}}}, "sStageBoxerShadow", "sStageBoxerGem"};
+                                {{neon, "sStageBoxerNeon"},
+                                 {cga, "sStageBoxerCGA"},
+                                 {cgab, "sStageBoxerCGAB"},
+                                 {bit1, "sStageBoxer1bit"},
+                                 {bit16, "sStageBoxer16"},
+                                 {grass, "sStageBoxer16"},
+                                 {bit8, "sStageBoxer8bit"},
+                                 {nsx, "sStageBoxer8bit"},
+                                 {dungeon, "sStageBoxer8bit"}}},
+                               "sStageBoxerShadow",
+                               "sStageBoxerGem"};
 
 void drawPicture(Canvas& canvas, const Globals& global, const HudPicture& picture, Point at) {
   const auto layer = [&](std::string_view name) {
@@ -41,7 +86,9 @@ void drawPicture(Canvas& canvas, const Globals& global, const HudPicture& pictur
 void drawStageHud(Canvas& canvas, const Globals& global, Point corner, const HudFigures& figures) {
   constexpr Point kSlotPitch{36, 0};
   const bool brightSky = global.gamegraphics == shadow || global.gamegraphics == neon;
-  canvas.pen = {.font = fDisplay, .horizontal = HAlign::right, .colour = brightSky ? kBlack : textColour(global)};
+  canvas.pen = {.font = fDisplay,
+                .horizontal = HAlign::right,
+                .colour = brightSky ? kBlack : textColour(global)};
 
   Point slot = corner;
   for (std::size_t colour = 0; colour < kCreatureColourCount; ++colour) {

@@ -8,9 +8,7 @@ namespace kablumers {
 /// "winter" keeps the bare stem unless it is one of those.
 class SuffixedLooks {
  public:
-  constexpr SuffixedLooks(
-      std::string_view stem,
-      Looks::Entries exceptions = {})
+  constexpr SuffixedLooks(std::string_view stem, Looks::Entries exceptions = {})
       : stem_(stem), exceptions_("", exceptions) {}
 
   std::string operator[](Graphics mode) const {

@@ -87,7 +87,9 @@ void drawConsole(const Game& game, Canvas& canvas) {
   for (const KeyPlaces& key : kKeys) {
     if (!key.picture.empty()) canvas.sprite(key.picture, held(key.code) ? kPressed : Point());
   }
-  canvas.sprite(directionPadPicture(held(touchCode::left), held(touchCode::right), held(touchCode::up), held(touchCode::down)), {});
+  canvas.sprite(directionPadPicture(held(touchCode::left), held(touchCode::right),
+                                    held(touchCode::up), held(touchCode::down)),
+                {});
 }
 
 void drawStageOverlay(const Game& game, Canvas& canvas) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "foundation/game.h"
+#include "play/stage_start.h"
 
 namespace kablumers {
 namespace {
@@ -43,17 +43,6 @@ RoomSetup stageRoom(Stage stage) {
     beginStage(game, shared->counts);
   };
   return room;
-}
-
-void beginStage(Game& game, const std::array<int, kCreatureColourCount>& counts) {
-  const auto [red, pink, green, blue, deepBlue] = counts;
-  game.global.beginred = red;
-  game.global.beginyellow = pink;
-  game.global.begingreen = green;
-  game.global.beginblue = blue;
-  game.global.beginpurple = deepBlue;
-  game.create(Kind::oKablumerGameController);
-  game.create(Kind::oPauseController);
 }
 
 }  // namespace kablumers

@@ -9,9 +9,16 @@ namespace {
 using enum Graphics;
 
 constexpr Looks kLooks{"sIndicator",
-    {{cga, "sIndicatorCGA"}, {cgab, "sIndicatorCGAB"}, {bit1, "sIndicator1Bit"}, {bit16, "sIndicator16"},
-     {grass, "sIndicator16"}, {bit8, "sIndicator8"}, {shadow, "sIndicatorShadow"}, {neon, "sIndicatorNeon"},
-     {dungeon, "sIndicatorNeon"}, {nsx, "sIndicatorMSX"}}};
+                       {{cga, "sIndicatorCGA"},
+                        {cgab, "sIndicatorCGAB"},
+                        {bit1, "sIndicator1Bit"},
+                        {bit16, "sIndicator16"},
+                        {grass, "sIndicator16"},
+                        {bit8, "sIndicator8"},
+                        {shadow, "sIndicatorShadow"},
+                        {neon, "sIndicatorNeon"},
+                        {dungeon, "sIndicatorNeon"},
+                        {nsx, "sIndicatorMSX"}}};
 
 /// Where the pointer is held down, if that is strictly inside the room.
 std::optional<Point> touchInRoom(const Game& game) {

@@ -9,19 +9,36 @@ namespace {
 using enum Graphics;
 
 constexpr Looks kBlastArea{"sSquares",
-    {{cga, "sSquaresCGA"}, {bit16, "sSquares16"}, {bit8, "sSquares8"}, {dungeon, "sSquaresDungeon"},
-     {neon, "sSquaresNeon"}, {bit1, "sSquaresCGA"}, {cgab, ""}, {nsx, ""}, {grass, ""}, {shadow, ""}}};
+                           {{cga, "sSquaresCGA"},
+                            {bit16, "sSquares16"},
+                            {bit8, "sSquares8"},
+                            {dungeon, "sSquaresDungeon"},
+                            {neon, "sSquaresNeon"},
+                            {bit1, "sSquaresCGA"},
+                            {cgab, ""},
+                            {nsx, ""},
+                            {grass, ""},
+                            {shadow, ""}}};
 constexpr Looks kBlockOutline{"sBlueBlockOutline",
-    {{cga, "sBlueBlockOutlineCGA"}, {bit16, "sBlueSquares16"}, {bit8, "sBlueSquares8"},
-     {dungeon, "sBlueSquaresDungeon"}, {neon, "sBlueSquaresNeon"}, {cgab, ""}, {nsx, ""}, {grass, ""}, {shadow, ""}}};
+                              {{cga, "sBlueBlockOutlineCGA"},
+                               {bit16, "sBlueSquares16"},
+                               {bit8, "sBlueSquares8"},
+                               {dungeon, "sBlueSquaresDungeon"},
+                               {neon, "sBlueSquaresNeon"},
+                               {cgab, ""},
+                               {nsx, ""},
+                               {grass, ""},
+                               {shadow, ""}}};
 
 constexpr FieldLooks kRed{kBlastArea, "sSquaresCGA", true};
 constexpr FieldLooks kPink{{"sPinkSquares"}, "sBigSquares", true};
 constexpr FieldLooks kGreen{kBlastArea, "sSquaresCGA"};
-constexpr FieldLooks kBlue{kBlockOutline.with({{bit1, "sBlueBlockOutlineCGA"}}), "sBlueBlockOutlineCGA"};
-constexpr FieldLooks kDeepBlue{
-    kBlockOutline.with({{normal, "sDeepBlueBlockOutline"}, {winter, "sDeepBlueBlockOutline"}, {bit1, "sDeepBlueBlockOutline"}}),
-    "sBlueBlockOutlineCGA"};
+constexpr FieldLooks kBlue{kBlockOutline.with({{bit1, "sBlueBlockOutlineCGA"}}),
+                           "sBlueBlockOutlineCGA"};
+constexpr FieldLooks kDeepBlue{kBlockOutline.with({{normal, "sDeepBlueBlockOutline"},
+                                                   {winter, "sDeepBlueBlockOutline"},
+                                                   {bit1, "sDeepBlueBlockOutline"}}),
+                               "sBlueBlockOutlineCGA"};
 constexpr FieldLooks kLeftoverBlue{kBlockOutline};
 
 }  // namespace

@@ -6,8 +6,8 @@
 namespace kablumers {
 
 struct FieldLooks {
-  Looks squares;                ///< An empty name hides the field.
-  std::string_view dots;        ///< Empty for a field that ignores the field style.
+  Looks squares;          ///< An empty name hides the field.
+  std::string_view dots;  ///< Empty for a field that ignores the field style.
   bool hiddenInCinema = false;
 };
 

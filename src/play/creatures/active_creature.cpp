@@ -102,8 +102,8 @@ void ActiveCreature::move() {
 void ActiveCreature::act() {
   if (!field_ || game().exists(Kind::oWinObject)) return;
   const bool kablume = kinds().blast && input_.z.press && body_.gateOpen();
-  const bool block = kinds().block && input_.c.press && !touches(Kind::oDummyParent) &&
-                     !touches(Kind::oScreen);
+  const bool block =
+      kinds().block && input_.c.press && !touches(Kind::oDummyParent) && !touches(Kind::oScreen);
   if (!kablume && !block) return;
   field_->trigger = block ? ActionField::Trigger::block : ActionField::Trigger::kablume;
   destroy();

@@ -9,8 +9,10 @@
 namespace kablumers {
 namespace {
 
-constexpr BlastTraits kRed{CreatureColour::red, kBlastBox, 5, {"sKablumion", {{Graphics::cgab, "sWhiterCGAB"}}}};
-constexpr BlastTraits kGreen{CreatureColour::green, kBlastBox, 5, {"sKablumionGreen", {{Graphics::cgab, "sWhiterCGAB"}}}};
+constexpr BlastTraits kRed{
+    CreatureColour::red, kBlastBox, 5, {"sKablumion", {{Graphics::cgab, "sWhiterCGAB"}}}};
+constexpr BlastTraits kGreen{
+    CreatureColour::green, kBlastBox, 5, {"sKablumionGreen", {{Graphics::cgab, "sWhiterCGAB"}}}};
 constexpr BlastTraits kPink{CreatureColour::pink, kPinkBlastBox, 6, {"sKablumionPink"}};
 
 }  // namespace

@@ -23,12 +23,15 @@ inline constexpr ByColour<ColourKinds> kColourKinds = [] {
   return ByColour<ColourKinds>{{
       {oRealPlayer, oRedDummy, oStartingRed, oKablumerField, {}, oKablumion},
       {oPinkPlayer, oPinkDummy, oStartingRed, oKablumerFieldPink, {}, oKablumionPink},
-      {oGreenPlayer, oGreenDummy, oStartingGreen, oKablumerFieldGreen, oGreenBlock, oKablumionGreen},
+      {oGreenPlayer, oGreenDummy, oStartingGreen, oKablumerFieldGreen, oGreenBlock,
+       oKablumionGreen},
       {oBluePlayer, oBlueDummy, oStartingBlue, oKablumerBlockField, oBlueBlock, {}},
       {oDeepBluePlayer, oDeepBlueDummy, oStartingBlue, oKablumerBlockField2, oDeepBlueBlock, {}},
   }};
 }();
 
-constexpr const ColourKinds& kindsOf(CreatureColour colour) { return kColourKinds[indexOf(colour)]; }
+constexpr const ColourKinds& kindsOf(CreatureColour colour) {
+  return kColourKinds[indexOf(colour)];
+}
 
 }  // namespace kablumers

@@ -13,9 +13,9 @@ inline constexpr std::size_t kCreatureColourCount = 5;
 template <class T>
 using ByColour = std::array<T, kCreatureColourCount>;
 
-inline constexpr ByColour<CreatureColour> kColourCycle{
-    CreatureColour::red, CreatureColour::pink, CreatureColour::green, CreatureColour::blue,
-    CreatureColour::deepBlue};
+inline constexpr ByColour<CreatureColour> kColourCycle{CreatureColour::red, CreatureColour::pink,
+                                                       CreatureColour::green, CreatureColour::blue,
+                                                       CreatureColour::deepBlue};
 
 /// The order in which the stage controller looks for a creature to give control to.
 inline constexpr std::array kFirstPickOrder{CreatureColour::red, CreatureColour::pink,

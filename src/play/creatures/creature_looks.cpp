@@ -29,17 +29,38 @@ constexpr ByColour<Wardrobe> kWardrobes{{
 }};
 
 constexpr Looks kRedBurst{"sRedParticle",
-    {{cga, "sPurpleParticle"}, {cgab, "sRedCGAParticle"}, {bit16, "sRedParticle16"}, {bit8, "sRedParticle8"},
-     {nsx, "sRedParticleMSX"}, {dungeon, "sRedParticleDungeon"}, {grass, "sRedParticle16"},
-     {neon, "sRedNeonParticle"}, {shadow, "sBlackParticle"}, {bit1, "sWhiteParticle"}}};
+                          {{cga, "sPurpleParticle"},
+                           {cgab, "sRedCGAParticle"},
+                           {bit16, "sRedParticle16"},
+                           {bit8, "sRedParticle8"},
+                           {nsx, "sRedParticleMSX"},
+                           {dungeon, "sRedParticleDungeon"},
+                           {grass, "sRedParticle16"},
+                           {neon, "sRedNeonParticle"},
+                           {shadow, "sBlackParticle"},
+                           {bit1, "sWhiteParticle"}}};
 constexpr Looks kGreenBurst{"sGreenParticle",
-    {{cga, "sWhiteParticle"}, {cgab, "sGreenCGAParticle"}, {bit16, "sGreenParticle16"}, {bit8, "sGreenParticle8"},
-     {nsx, "sGreenParticleMSX"}, {dungeon, "sGreenParticleDungeon"}, {grass, "sGreenParticle16"},
-     {neon, "sGreenNeonParticle"}, {shadow, "sBlackParticle"}, {bit1, "sWhiteParticle"}}};
+                            {{cga, "sWhiteParticle"},
+                             {cgab, "sGreenCGAParticle"},
+                             {bit16, "sGreenParticle16"},
+                             {bit8, "sGreenParticle8"},
+                             {nsx, "sGreenParticleMSX"},
+                             {dungeon, "sGreenParticleDungeon"},
+                             {grass, "sGreenParticle16"},
+                             {neon, "sGreenNeonParticle"},
+                             {shadow, "sBlackParticle"},
+                             {bit1, "sWhiteParticle"}}};
 constexpr Looks kBlueBurst{"sBlueParticle",
-    {{cga, "sCyanParticle"}, {cgab, "sBrownParticle"}, {bit16, "sCyanParticle16"}, {bit8, "sCyanParticle8"},
-     {nsx, "sCyanParticleMSX"}, {dungeon, "sBlueParticleDungeon"}, {grass, "sCyanParticle16"},
-     {neon, "sBlueNeonParticle"}, {shadow, "sBlackParticle"}, {bit1, "sWhiteParticle"}}};
+                           {{cga, "sCyanParticle"},
+                            {cgab, "sBrownParticle"},
+                            {bit16, "sCyanParticle16"},
+                            {bit8, "sCyanParticle8"},
+                            {nsx, "sCyanParticleMSX"},
+                            {dungeon, "sBlueParticleDungeon"},
+                            {grass, "sCyanParticle16"},
+                            {neon, "sBlueNeonParticle"},
+                            {shadow, "sBlackParticle"},
+                            {bit1, "sWhiteParticle"}}};
 
 constexpr ByColour<Looks> kBursts{
     kRedBurst, kRedBurst.with({{bit16, "sPinkParticle"}, {bit1, "sRedParticle"}}), kGreenBurst,

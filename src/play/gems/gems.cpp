@@ -17,8 +17,14 @@ struct HolderLooks {
 
 constexpr Looks kRubble{"sDarkBlueParticle", {{cga, "sCyanParticle"}, {shadow, "sBlackParticle"}}};
 constexpr HolderLooks kHolder{{"sGemHaver", {{bit16, "sGemHaver16"}}}, kRubble};
-constexpr HolderLooks kHolderInGemMode{{"sGemBlockPurple", {{bit16, "sGemHaver16"}}}, {"sPurpleParticleEGA"}};
-constexpr HolderLooks kDisguise{{"sBigBlue4", {{cga, "sBlueBlock4CGA"}, {bit16, "sBigBlue416"}, {neon, "sBigBlue4Neon"}, {shadow, "sBlueBlock4Shadow"}}}, kRubble};
+constexpr HolderLooks kHolderInGemMode{{"sGemBlockPurple", {{bit16, "sGemHaver16"}}},
+                                       {"sPurpleParticleEGA"}};
+constexpr HolderLooks kDisguise{{"sBigBlue4",
+                                 {{cga, "sBlueBlock4CGA"},
+                                  {bit16, "sBigBlue416"},
+                                  {neon, "sBigBlue4Neon"},
+                                  {shadow, "sBlueBlock4Shadow"}}},
+                                kRubble};
 
 /// A breakable tile that lets a gem fall when it is blasted.
 class GemHolder : public Breakable {
@@ -36,7 +42,8 @@ class GemHolder : public Breakable {
   void step() override {
     constexpr int kParticles = 10;
     destroy();
-    throwRubble(game(), position() + Point{8, 8}, kParticles, looks().rubble[global().gamegraphics]);
+    throwRubble(game(), position() + Point{8, 8}, kParticles,
+                looks().rubble[global().gamegraphics]);
     game().create(Kind::oGem, position() + kUp * 2);
   }
 

@@ -8,7 +8,17 @@ namespace kablumers {
 class Crawler : public Object {
  public:
   /// Named by the way it travels and then by its own side of the surface.
-  enum class State { rightabove, uptoleft, leftbelow, downtoright, leftabove, uptoright, rightbelow, downtoleft, fall };
+  enum class State {
+    rightabove,
+    uptoleft,
+    leftbelow,
+    downtoright,
+    leftabove,
+    uptoright,
+    rightbelow,
+    downtoleft,
+    fall
+  };
 
   void create() override;
   void step() override;

@@ -10,7 +10,15 @@ namespace {
 using enum Graphics;
 
 constexpr Looks kLeftover{"sSpikeUp", {{cga, "sSpikeUpCGA"}, {bit16, "sSpikeUp16"}}};
-constexpr Looks kUpward = kLeftover.with({{cgab, "sSpikeUpCGAB"}, {bit8, "sSpikeUp8"}, {nsx, "sSpikeMSX"}, {dungeon, "sSpikeUp16"}, {grass, "sSpikeUp16"}, {neon, "sSpikeUpNeon"}, {shadow, "sSpikeUpShadow"}, {winter, "sSpikeUpWinter"}, {bit1, "sSpikeUp1Bit"}});
+constexpr Looks kUpward = kLeftover.with({{cgab, "sSpikeUpCGAB"},
+                                          {bit8, "sSpikeUp8"},
+                                          {nsx, "sSpikeMSX"},
+                                          {dungeon, "sSpikeUp16"},
+                                          {grass, "sSpikeUp16"},
+                                          {neon, "sSpikeUpNeon"},
+                                          {shadow, "sSpikeUpShadow"},
+                                          {winter, "sSpikeUpWinter"},
+                                          {bit1, "sSpikeUp1Bit"}});
 constexpr Looks kRightward{"sSpikeRight"};
 
 class Spike : public Hazard {

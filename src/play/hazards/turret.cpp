@@ -10,8 +10,16 @@ using enum Graphics;
 constexpr SuffixedLooks kTop{"sTurretBlasterTop"};
 constexpr SuffixedLooks kBottom{"sTurretBlasterBottom"};
 // Four modes name these two pictures by the wall that the turret hangs on, not by where it fires.
-constexpr SuffixedLooks kLeftward{"sTurretBlasterLeft", {{cga, "sTurretBlasterRightCGA"}, {cgab, "sTurretBlasterRightCGAB"}, {bit1, "sTurretBlasterRight1Bit"}, {shadow, "sTurretBlasterRightShadow"}}};
-constexpr SuffixedLooks kRightward{"sTurretBlasterRight", {{cga, "sTurretBlasterLeftCGA"}, {cgab, "sTurretBlasterLeftCGAB"}, {bit1, "sTurretBlasterLeft1Bito"}, {shadow, "sTurretBlasterLeftShadow"}}};
+constexpr SuffixedLooks kLeftward{"sTurretBlasterLeft",
+                                  {{cga, "sTurretBlasterRightCGA"},
+                                   {cgab, "sTurretBlasterRightCGAB"},
+                                   {bit1, "sTurretBlasterRight1Bit"},
+                                   {shadow, "sTurretBlasterRightShadow"}}};
+constexpr SuffixedLooks kRightward{"sTurretBlasterRight",
+                                   {{cga, "sTurretBlasterLeftCGA"},
+                                    {cgab, "sTurretBlasterLeftCGAB"},
+                                    {bit1, "sTurretBlasterLeft1Bito"},
+                                    {shadow, "sTurretBlasterLeftShadow"}}};
 constexpr SuffixedLooks kBullet{"sKablumerBullet", {{shadow, "sKablumersBulletShadow"}}};
 
 }  // namespace
@@ -50,7 +58,8 @@ void Bullet::step() {
 }
 
 void Bullet::collide() {
-  if (timeline_ > 1 && game().instances().anyIn(box(), Kind::bulletStopper, turret.get())) destroy();
+  if (timeline_ > 1 && game().instances().anyIn(box(), Kind::bulletStopper, turret.get()))
+    destroy();
 }
 
 void Bullet::draw(Canvas& canvas) {

@@ -9,7 +9,11 @@ namespace kablumers {
 class Turret : public Object {
  public:
   Turret(int defaultInterval, Point velocity, const SuffixedLooks* looks)
-      : interval(defaultInterval), timer(defaultInterval), zxvel(velocity.x), zyvel(velocity.y), looks_(*looks) {}
+      : interval(defaultInterval),
+        timer(defaultInterval),
+        zxvel(velocity.x),
+        zyvel(velocity.y),
+        looks_(*looks) {}
 
   void create() override;
   void step() override;

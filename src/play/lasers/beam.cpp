@@ -9,7 +9,9 @@ using enum Graphics;
 
 constexpr int kSegmentLength = 16;
 
-constexpr Looks withCgab(std::string_view own, std::string_view inCgab) { return {own, {{cgab, inCgab}}}; }
+constexpr Looks withCgab(std::string_view own, std::string_view inCgab) {
+  return {own, {{cgab, inCgab}}};
+}
 
 /// What differs between vertical and horizontal segments.
 struct Bearing {
@@ -18,20 +20,50 @@ struct Bearing {
   Looks dance;
 };
 
-constexpr Bearing kVertical{{6, 0, 4, 16}, withCgab("sLazerBit", "sLazerBitCGAB"), withCgab("sLazerDance1", "sLazerDanceCGAB")};
-constexpr Bearing kHorizontal{{0, 6, 16, 4}, withCgab("sLazerBitH", "sLazerBitCGAB"), withCgab("sLazerDanceH", "sLazerDanceCGAB")};
+constexpr Bearing kVertical{{6, 0, 4, 16},
+                            withCgab("sLazerBit", "sLazerBitCGAB"),
+                            withCgab("sLazerDance1", "sLazerDanceCGAB")};
+constexpr Bearing kHorizontal{{0, 6, 16, 4},
+                              withCgab("sLazerBitH", "sLazerBitCGAB"),
+                              withCgab("sLazerDanceH", "sLazerDanceCGAB")};
 
-const Bearing& bearingOf(const BeamType& type) { return type.direction == kDown ? kVertical : kHorizontal; }
+const Bearing& bearingOf(const BeamType& type) {
+  return type.direction == kDown ? kVertical : kHorizontal;
+}
 
-constexpr BeamType kRedBeam{Kind::oLazerBit, kDown, Kind::oRedLazerBottom, Kind::oSmallLazerBit, kVertical.steady};
-constexpr BeamType kBlueBeam{Kind::oLazerBit2, kDown, Kind::oBlueLazerBottom, Kind::oSmallLazerBit2, withCgab("sLazerBit2", "sLazerBitCGAB")};
-constexpr BeamType kCrossBeam{Kind::oLazerBitHBoogie, kRight, Kind::oRedThingerRight, {}, {"sLazerBitH"}};
-constexpr BeamType kFixedBeam{Kind::oLazerBitH, kRight, Kind::oRedThingerRight, {}, kHorizontal.steady};
+constexpr BeamType kRedBeam{Kind::oLazerBit, kDown, Kind::oRedLazerBottom, Kind::oSmallLazerBit,
+                            kVertical.steady};
+constexpr BeamType kBlueBeam{Kind::oLazerBit2, kDown, Kind::oBlueLazerBottom, Kind::oSmallLazerBit2,
+                             withCgab("sLazerBit2", "sLazerBitCGAB")};
+constexpr BeamType kCrossBeam{
+    Kind::oLazerBitHBoogie, kRight, Kind::oRedThingerRight, {}, {"sLazerBitH"}};
+constexpr BeamType kFixedBeam{
+    Kind::oLazerBitH, kRight, Kind::oRedThingerRight, {}, kHorizontal.steady};
 
 constexpr Looks kRedEnd = withCgab("sSmallLazerBit", "sSmallLazerBitCGAB");
 constexpr Looks kBlueEnd = withCgab("sSmallLazerBit2", "sSmallLazerBitCGAB");
-constexpr Looks kRedEmitter{"sRedThingerDown", {{cga, "sRedThingerDownCGA"}, {cgab, "sRedThingerDownCGAB"}, {bit16, "sRedThingerDown16"}, {bit8, "sRedThingerDown8"}, {nsx, "sRedThingerDownMSX"}, {dungeon, "sRedThingerDownDungeon"}, {grass, "sRedThingerDown16"}, {neon, "sRedThingerDownNeon"}, {shadow, "sRedThingerDownShadow"}, {bit1, "sRedThingerDown1Bit"}}};
-constexpr Looks kRedReceiver{"sRedThingerUp", {{cga, "sRedThingerUpCGA"}, {cgab, "sRedThingerUpCGAB"}, {bit16, "sRedThingerUp16"}, {bit8, "sRedThingerUp8"}, {nsx, "sRedThingerUpMSX"}, {dungeon, "sRedThingerUpDungeon"}, {grass, "sRedThingerUp16"}, {neon, "sRedthingerUpNeon"}, {shadow, "sRedThingerUpShadow"}, {bit1, "sRedThingerUp1Bit"}}};
+constexpr Looks kRedEmitter{"sRedThingerDown",
+                            {{cga, "sRedThingerDownCGA"},
+                             {cgab, "sRedThingerDownCGAB"},
+                             {bit16, "sRedThingerDown16"},
+                             {bit8, "sRedThingerDown8"},
+                             {nsx, "sRedThingerDownMSX"},
+                             {dungeon, "sRedThingerDownDungeon"},
+                             {grass, "sRedThingerDown16"},
+                             {neon, "sRedThingerDownNeon"},
+                             {shadow, "sRedThingerDownShadow"},
+                             {bit1, "sRedThingerDown1Bit"}}};
+constexpr Looks kRedReceiver{"sRedThingerUp",
+                             {{cga, "sRedThingerUpCGA"},
+                              {cgab, "sRedThingerUpCGAB"},
+                              {bit16, "sRedThingerUp16"},
+                              {bit8, "sRedThingerUp8"},
+                              {nsx, "sRedThingerUpMSX"},
+                              {dungeon, "sRedThingerUpDungeon"},
+                              {grass, "sRedThingerUp16"},
+                              {neon, "sRedthingerUpNeon"},
+                              {shadow, "sRedThingerUpShadow"},
+                              {bit1, "sRedThingerUp1Bit"}}};
 constexpr Looks kBlueEmitter{"sBlueThingerDown"};
 constexpr Looks kBlueReceiver{"sBlueThingerUp"};
 constexpr Looks kCrossEmitter{"sRedThingerLeft"};
@@ -109,7 +141,9 @@ void Emitter::step() {
   if (std::exchange(buttonflag, false)) buildBeam();
 }
 
-void Emitter::buildBeam() { game().create(type_.segment, position() + type_.direction * kSegmentLength); }
+void Emitter::buildBeam() {
+  game().create(type_.segment, position() + type_.direction * kSegmentLength);
+}
 
 void switchOffBeams(Game& game, Kind segment) {
   for (BeamPart* part : game.all<BeamPart>(segment)) part->goner = true;

@@ -16,7 +16,8 @@ struct Gate {
   Kind segment;
 };
 
-constexpr std::array kRedGates{Gate{Kind::oRedLazerTop, Kind::oLazerBit}, Gate{Kind::oRedThingerLeft, Kind::oLazerBitHBoogie}};
+constexpr std::array kRedGates{Gate{Kind::oRedLazerTop, Kind::oLazerBit},
+                               Gate{Kind::oRedThingerLeft, Kind::oLazerBitHBoogie}};
 constexpr std::array kBlueGates{Gate{Kind::oBlueLazerTop, Kind::oLazerBit2}};
 
 /// Holds beams off while a creature or the crawler is on it.
@@ -36,14 +37,16 @@ class PressureButton : public Object {
     if (--timer_ >= 0) return;
     timer_ = kStepsBetweenLooks;
     const bool wasDown = down_;
-    down_ = touches(Kind::oPlayerParent, kUp) || touches(Kind::oDummyParent, kUp) || touches(Kind::oFizzlet, kUp);
+    down_ = touches(Kind::oPlayerParent, kUp) || touches(Kind::oDummyParent, kUp) ||
+            touches(Kind::oFizzlet, kUp);
     showState();
     if (down_ != wasDown) workGates();
   }
 
  private:
   void showState() {
-    if (kind() == Kind::oBlueButton) return setPicture(down_ ? "sBlueButtonPressed16" : "sBlueButton16");
+    if (kind() == Kind::oBlueButton)
+      return setPicture(down_ ? "sBlueButtonPressed16" : "sBlueButton16");
     setPicture(SuffixedLooks(down_ ? "sRedButtonPressed" : "sRedButton")[global().gamegraphics]);
   }
 

@@ -14,10 +14,21 @@ struct Reward {
   Phrase message;
 };
 
-constexpr Reward kNsx{&save::secret36, "sBlueDisk", {"NSX GRAPHICS UNLOCKED", "NSXのグラフィックモードが#アンロックされた"}};
-constexpr Reward kGrass{&save::secret28, "sRedDisk", {"GRASS GRAPHICS UNLOCKED", "「くさ」のグラフィックモードが#アンロックされた"}};
-constexpr Reward k1Bit{&save::secret7983, "sBlackDisk", {"1-BIT GRAPHICS UNLOCKED", "「1B」のグラフィックモードが#アンロックされた"}};
-constexpr Reward kDungeon{&save::secret773, "sGreenDisk", {"DUNGEON GRAPHICS UNLOCKED", "「ダンジョン」のグラフィックモードが#アンロックされた"}};
+constexpr Reward kNsx{&save::secret36,
+                      "sBlueDisk",
+                      {"NSX GRAPHICS UNLOCKED", "NSXのグラフィックモードが#アンロックされた"}};
+constexpr Reward kGrass{
+    &save::secret28,
+    "sRedDisk",
+    {"GRASS GRAPHICS UNLOCKED", "「くさ」のグラフィックモードが#アンロックされた"}};
+constexpr Reward k1Bit{
+    &save::secret7983,
+    "sBlackDisk",
+    {"1-BIT GRAPHICS UNLOCKED", "「1B」のグラフィックモードが#アンロックされた"}};
+constexpr Reward kDungeon{
+    &save::secret773,
+    "sGreenDisk",
+    {"DUNGEON GRAPHICS UNLOCKED", "「ダンジョン」のグラフィックモードが#アンロックされた"}};
 
 class Disk : public Object {
  public:
@@ -25,7 +36,9 @@ class Disk : public Object {
 
   void create() override {
     using enum Graphics;
-    const Looks looks{reward_.picture, {{shadow, "sShadowDisk"}, {cga, "sCGADisk"}, {cgab, "sCGABDisk"}, {bit1, "sDisk1Bit"}}};
+    const Looks looks{
+        reward_.picture,
+        {{shadow, "sShadowDisk"}, {cga, "sCGADisk"}, {cgab, "sCGABDisk"}, {bit1, "sDisk1Bit"}}};
     setMask(kTile);
     setDepth(depth::secret);
     setPicture(looks[global().gamegraphics]);
@@ -38,7 +51,8 @@ class Disk : public Object {
     destroy();
     IniFile file = game().openSave();
     reward_.marker->set(file);
-    game().create<TimedMessage>(Kind::oNewMessenger, position()).message = reward_.message.in(global());
+    game().create<TimedMessage>(Kind::oNewMessenger, position()).message =
+        reward_.message.in(global());
   }
 
  private:

@@ -30,7 +30,8 @@ void Portal::collide() {
   if (state_ != State::open || !touches(Kind::collector)) return;
   game().playEffect(Effect::sndRising);
   state_ = State::entered;
-  game().create<WhiteOut>(Kind::oWhiteOut, position()).docode = WhiteOut::Destination::firstExtendStage;
+  game().create<WhiteOut>(Kind::oWhiteOut, position()).docode =
+      WhiteOut::Destination::firstExtendStage;
   IniFile file = game().openSave();
   save::secret7983.set(file);
   file.write(save::unlock(GameMode::extend, 1), 1);

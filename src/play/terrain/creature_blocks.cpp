@@ -15,11 +15,42 @@ struct Traits {
   bool vanishesOnP = false;
 };
 
-constexpr Traits kBlue{.looks = {"sBlueBlock", {{cga, "sBlueBlockCGA"}, {cgab, "sBlueBlockCGAB"}, {bit16, "sBlueBlock16Bit"}, {bit8, "sBlueBlock8Bit"}, {nsx, "sCyanBlockMSX"}, {dungeon, "sCyanBlockDungeon"}, {grass, "sBlueBlock16Bit"}, {neon, "sBluePlayerBlockNeon"}, {shadow, "sGreenBlockShadow"}, {bit1, "sBlueBlock1Bit"}}}, .mirrored = true, .stacks = true};
-constexpr Traits kGreen{.looks = {"sGreenBlock", {{cga, "sGreenBlockCGA"}, {cgab, "sGreenBlockCGAB"}, {bit16, "sGreenBlock16Bit"}, {bit8, "sGreenBlock8Bit"}, {nsx, "sGreenBlockMSX"}, {dungeon, "sGreenBlockDungeon"}, {grass, "sGreenBlock16Bit"}, {neon, "sGreenPlayerBlockNeon"}, {shadow, "sGreenBlockShadow"}, {bit1, "sGreenBlock1Bit"}}}, .stacks = true};
+constexpr Traits kBlue{.looks = {"sBlueBlock",
+                                 {{cga, "sBlueBlockCGA"},
+                                  {cgab, "sBlueBlockCGAB"},
+                                  {bit16, "sBlueBlock16Bit"},
+                                  {bit8, "sBlueBlock8Bit"},
+                                  {nsx, "sCyanBlockMSX"},
+                                  {dungeon, "sCyanBlockDungeon"},
+                                  {grass, "sBlueBlock16Bit"},
+                                  {neon, "sBluePlayerBlockNeon"},
+                                  {shadow, "sGreenBlockShadow"},
+                                  {bit1, "sBlueBlock1Bit"}}},
+                       .mirrored = true,
+                       .stacks = true};
+constexpr Traits kGreen{.looks = {"sGreenBlock",
+                                  {{cga, "sGreenBlockCGA"},
+                                   {cgab, "sGreenBlockCGAB"},
+                                   {bit16, "sGreenBlock16Bit"},
+                                   {bit8, "sGreenBlock8Bit"},
+                                   {nsx, "sGreenBlockMSX"},
+                                   {dungeon, "sGreenBlockDungeon"},
+                                   {grass, "sGreenBlock16Bit"},
+                                   {neon, "sGreenPlayerBlockNeon"},
+                                   {shadow, "sGreenBlockShadow"},
+                                   {bit1, "sGreenBlock1Bit"}}},
+                        .stacks = true};
 constexpr Traits kDeepBlue{.looks = {"sDeepBlueBlock"}, .mirrored = true};
-constexpr Traits kMirror{.looks = {"sWhiteBlock", {{cga, "sBlueBlockCGA"}, {bit16, "sBlueBlock16Bit"}, {shadow, "sGreenBlockShadow"}}}, .vanishesOnP = true};
-constexpr Traits kLeftoverGreen{.looks = {"sGreenBlock", {{cga, "sGreenBlockCGA"}, {bit16, "sGreenBlock16Bit"}, {shadow, "sGreenBlockShadow"}}}, .stacks = true, .vanishesOnP = true};
+constexpr Traits kMirror{
+    .looks = {"sWhiteBlock",
+              {{cga, "sBlueBlockCGA"}, {bit16, "sBlueBlock16Bit"}, {shadow, "sGreenBlockShadow"}}},
+    .vanishesOnP = true};
+constexpr Traits kLeftoverGreen{.looks = {"sGreenBlock",
+                                          {{cga, "sGreenBlockCGA"},
+                                           {bit16, "sGreenBlock16Bit"},
+                                           {shadow, "sGreenBlockShadow"}}},
+                                .stacks = true,
+                                .vanishesOnP = true};
 
 /// Only the deep blue one is registered as breakable, so no other is ever marked.
 class CreatureBlock : public Breakable {
@@ -40,7 +71,8 @@ class CreatureBlock : public Breakable {
     if (traits_.mirrored && game().exists(Kind::oStartingWhite)) {
       game().create(Kind::oWhiteBlock, {game().room().size.width - box().right(), y()});
     }
-    if (traits_.stacks && (touches(Kind::oBlueBlock) || touches(Kind::oGreenBlock))) moveBy(kOneCellUp);
+    if (traits_.stacks && (touches(Kind::oBlueBlock) || touches(Kind::oGreenBlock)))
+      moveBy(kOneCellUp);
   }
 
   void inputEvents() override {

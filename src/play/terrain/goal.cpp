@@ -5,7 +5,18 @@ namespace {
 
 using enum Graphics;
 
-constexpr Looks kGoal{"sTargetPanel", {{cga, "sTargetCGA"}, {cgab, "sTargetCGAB"}, {bit16, "sTarget16"}, {bit8, "sTarget8"}, {nsx, "sTargetPlatformMSX"}, {dungeon, "sTargetPanelDungeon"}, {grass, "sTarget16"}, {neon, "sTargetNeon"}, {shadow, "sTargetShadow"}, {bit1, "sTarget1Bit"}, {winter, "sTargetPanelWinter"}}};
+constexpr Looks kGoal{"sTargetPanel",
+                      {{cga, "sTargetCGA"},
+                       {cgab, "sTargetCGAB"},
+                       {bit16, "sTarget16"},
+                       {bit8, "sTarget8"},
+                       {nsx, "sTargetPlatformMSX"},
+                       {dungeon, "sTargetPanelDungeon"},
+                       {grass, "sTarget16"},
+                       {neon, "sTargetNeon"},
+                       {shadow, "sTargetShadow"},
+                       {bit1, "sTarget1Bit"},
+                       {winter, "sTargetPanelWinter"}}};
 constexpr Looks kGemGoal{"sGemTarget", {{bit16, "sGemTarget16"}}};
 
 }  // namespace

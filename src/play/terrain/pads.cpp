@@ -7,11 +7,49 @@ namespace {
 
 using enum Graphics;
 
-constexpr Looks kRed{"sRedStartingBlock", {{cga, "sRedStartingBlockCGA"}, {cgab, "sRedStartingBlockCGAB"}, {bit16, "sRedBase16"}, {bit8, "sRedBase8"}, {nsx, "sRedBaseMSX"}, {dungeon, "sRedPanelDungeon"}, {grass, "sRedBase16"}, {neon, "sRedBaseNeon"}, {shadow, "sRedStartingBlockShadow"}, {bit1, "sRedStartingBlock1Bit"}}};
-constexpr Looks kGreen{"sGreenStartingBlock", {{cga, "sGreenStartingBlockCGA"}, {cgab, "sGreenStartingBlockCGAB"}, {bit16, "sGreenBase16"}, {bit8, "sGreenBase8"}, {nsx, "sGreenBaseMSX"}, {dungeon, "sGreenPanelDungeon"}, {grass, "sGreenBase16"}, {neon, "sGreenBaseNeon"}, {shadow, "sGreenStartingBlockShadow"}, {bit1, "sGreenStartingBlock1Bit"}}};
-constexpr Looks kBlue{"sBlueStartingBlock", {{cga, "sBlueStartingBlockCGA"}, {cgab, "sBlueStartingBlockCGAB"}, {bit16, "sBlueBase16"}, {bit8, "sBlueBase8"}, {nsx, "sCyanBaseMSX"}, {dungeon, "sBluePanelDungeon"}, {grass, "sBlueBase16"}, {neon, "sBlueBaseNeon"}, {shadow, "sBlueStartingBlockShadow"}, {bit1, "sBlueStartingBlock1Bit"}}};
-constexpr Looks kLeftoverPanel{"sStartingPanel", {{cga, "sStartingPanelCGA"}, {bit16, "sStartingPanel16"}, {neon, "sStartingPanelNeon"}, {shadow, "sStartingPanelShadow"}}};
-constexpr Looks kStartPanel = kLeftoverPanel.with({{cgab, "sStartingPanelCGAB"}, {bit8, "sStartingPanel8"}, {dungeon, "sStartingPanelDungeon"}, {grass, "sStartingPanel16"}, {bit1, "sStartingPanel1Bit"}});
+constexpr Looks kRed{"sRedStartingBlock",
+                     {{cga, "sRedStartingBlockCGA"},
+                      {cgab, "sRedStartingBlockCGAB"},
+                      {bit16, "sRedBase16"},
+                      {bit8, "sRedBase8"},
+                      {nsx, "sRedBaseMSX"},
+                      {dungeon, "sRedPanelDungeon"},
+                      {grass, "sRedBase16"},
+                      {neon, "sRedBaseNeon"},
+                      {shadow, "sRedStartingBlockShadow"},
+                      {bit1, "sRedStartingBlock1Bit"}}};
+constexpr Looks kGreen{"sGreenStartingBlock",
+                       {{cga, "sGreenStartingBlockCGA"},
+                        {cgab, "sGreenStartingBlockCGAB"},
+                        {bit16, "sGreenBase16"},
+                        {bit8, "sGreenBase8"},
+                        {nsx, "sGreenBaseMSX"},
+                        {dungeon, "sGreenPanelDungeon"},
+                        {grass, "sGreenBase16"},
+                        {neon, "sGreenBaseNeon"},
+                        {shadow, "sGreenStartingBlockShadow"},
+                        {bit1, "sGreenStartingBlock1Bit"}}};
+constexpr Looks kBlue{"sBlueStartingBlock",
+                      {{cga, "sBlueStartingBlockCGA"},
+                       {cgab, "sBlueStartingBlockCGAB"},
+                       {bit16, "sBlueBase16"},
+                       {bit8, "sBlueBase8"},
+                       {nsx, "sCyanBaseMSX"},
+                       {dungeon, "sBluePanelDungeon"},
+                       {grass, "sBlueBase16"},
+                       {neon, "sBlueBaseNeon"},
+                       {shadow, "sBlueStartingBlockShadow"},
+                       {bit1, "sBlueStartingBlock1Bit"}}};
+constexpr Looks kLeftoverPanel{"sStartingPanel",
+                               {{cga, "sStartingPanelCGA"},
+                                {bit16, "sStartingPanel16"},
+                                {neon, "sStartingPanelNeon"},
+                                {shadow, "sStartingPanelShadow"}}};
+constexpr Looks kStartPanel = kLeftoverPanel.with({{cgab, "sStartingPanelCGAB"},
+                                                   {bit8, "sStartingPanel8"},
+                                                   {dungeon, "sStartingPanelDungeon"},
+                                                   {grass, "sStartingPanel16"},
+                                                   {bit1, "sStartingPanel1Bit"}});
 
 /// Keeps blocks off the place above each of its spots, so that a start is never walled in.
 class Pad : public Fixture {

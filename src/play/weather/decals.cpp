@@ -29,7 +29,8 @@ bool Decal::settle() {
   if (touches(Kind::oRedButton)) moveBy(kDown * kCell);
   if (touches(Kind::oRedLazerBottom)) moveBy(kDown * 2 * kCell);
   if (touches(Kind::oRedSwitch)) return false;
-  return kind() != Kind::oGrassImage || !(touches(Kind::oBigSteelBlock) || touches(Kind::oSteelBlock));
+  return kind() != Kind::oGrassImage ||
+         !(touches(Kind::oBigSteelBlock) || touches(Kind::oSteelBlock));
 }
 
 void Decal::step() {
