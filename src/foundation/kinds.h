@@ -209,6 +209,68 @@ enum class Kind : std::uint16_t {
   oPauseFlash,          ///< Creatures take no action press while one exists.
   oGreenDummyJump,      ///< A figure of cinema mode.
   oPlayer,              ///< The template kit's player.
+
+  // Superseded pauses and win objects
+  oGemPauseController,
+  oPauseController2,
+  oPauseMenu,   ///< What oPauseController2 opens.
+  oPauseMenu4,  ///< A test menu.
+  oWinHelper,
+  oWinObjectICEBACKUP,
+
+  // Superseded creatures, figures and animations
+  oBluePlayerFucked,  ///< A blue creature steered by the numeric keypad.
+  object136,          ///< A blue creature from the time of three colours.
+  oWhitePlayer,       ///< The blue creature's mirror image.
+  oRealPlayerIdle,
+  oRealPlayerEmbryo,
+  oTitleScreenArrowLeft,
+  oBlackIris,
+  oBlackIris2,
+  oDialogController,
+
+  // Stage builder
+  oCursor,
+  oBuildingBlockObjects,  ///< The family of the placement dummies.
+  oDummy2x2,
+  oDummy8x8,
+  oDummySteel,
+  oDummySpike,
+  oDummyTargetPanel,
+  oBlueBlockBuilding,
+  oBlueBlock4Building,
+  oBlueBlock64Building,
+  oBigSteelBlockBuilding,
+  oSpikeBuilding,
+  oStartingPanelBuilding,
+  oTargetBuilding,
+
+  // Template kit
+  oSpritesy,   ///< The sensor under the player's feet.
+  oFistCheck,  ///< The probe over its head.
+  oVorstPlayer,
+  oStar,  ///< What oVorstPlayer shoots.
+  o8DirectionPlayer,
+  oPathfinder,
+  oHealthController,
+  oHealthBarController,
+  oGameController,  ///< The score line.
+  oGoldHeart,
+  oCoin,
+  oSemiSolid,      ///< The kit's floors.
+  oRealSemiSolid,  ///< A floor that can be dropped through.
+  oLadder,
+  oHPlatform,
+  oVPlatform,
+  oBackandForthPlatform,
+  oUpandDownPlatform,
+  oConveyorRight,
+  oConveyorLeft,
+  oElevatorObject,
+  oElevatorBit,
+  oElevatorBitBottom,
+  oBox,
+  oSurfaceMaster,
 };
 
 }  // namespace kablumers
