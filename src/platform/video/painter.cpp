@@ -25,7 +25,8 @@ void Painter::tile(const Picture& picture, Point anchor) {
                                      floorDiv(region.top - anchor.y, height) * height};
   for (int y = first.y; y < region.bottom(); y += height) {
     for (int x = first.x; x < region.right(); x += width) {
-      paint({.at = Point{x, y} + picture.origin}, SpriteShape{&picture});
+      const SpriteShape sprite{&picture};
+      paint({.at = Point{x, y} + picture.origin, .shape = sprite}, sprite);
     }
   }
 }
