@@ -16,8 +16,9 @@ struct FreeFall {
     constexpr double kFastest = 18;
     vvel = std::min(vvel * kFactor, kFastest);
     int pixels = repeatCount(vvel);
-    while (pixels-- > 0 && !onGround(object)) object.moveBy(kDown);
-    if (onGround(object)) vvel = 1;
+    for (; pixels > 0 && !onGround(object); --pixels) object.moveBy(kDown);
+    // A fall that ends just on the ground keeps its speed until the next step.
+    if (pixels > 0) vvel = 1;
   }
 };
 

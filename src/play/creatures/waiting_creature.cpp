@@ -60,14 +60,14 @@ Facing WaitingCreature::firstFacing() const {
 void WaitingCreature::step() {
   if (traits_.timeStopsInAir) {
     if (FreeFall::onGround(*this)) passTime();
-    choosePicture();
+    settle();
     tryTakeControl();
     fall.apply(*this);
   } else {
     tryTakeControl();
     fall.apply(*this);
     passTime();
-    choosePicture();
+    settle();
   }
 }
 
@@ -90,9 +90,11 @@ void WaitingCreature::passTime() {
   if (!idling_) --waittimer_;
 }
 
-void WaitingCreature::choosePicture() {
+void WaitingCreature::settle() {
   const Pose standing = idling_ ? Pose::idle : Pose::still;
-  showPose(FreeFall::onGround(*this) ? standing : Pose::jump);
+  const bool onGround = FreeFall::onGround(*this);
+  if (onGround) fall.vvel = 1;
+  showPose(onGround ? standing : Pose::jump);
   frame = std::floor(spriteimage);
 }
 

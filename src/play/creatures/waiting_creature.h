@@ -26,7 +26,8 @@ class WaitingCreature : public Creature {
   Facing firstFacing() const;
   void tryTakeControl();
   void passTime();
-  void choosePicture();
+  /// Comes to rest if it stands, and shows the pose that fits.
+  void settle();
   void perish();
   void giveWayTo(Kind blocks);
   void liftOutOfBlocks();

@@ -54,7 +54,8 @@ void Crawler::step() {
   const bool falling = godir == State::fall;
   int pixels = falling ? kFallSpeed : kCrawlSpeed;
   while (pixels > 0 && (falling ? drop() : crawl())) --pixels;
-  if (!box().overlaps(Box::at({}, game().room().size))) destroy();
+  // One that crawls out round a block at the room's edge comes back; one that falls out does not.
+  if (falling && y() > game().room().size.height) destroy();
 }
 
 bool Crawler::crawl() {
