@@ -10,4 +10,4 @@ add_custom_command(
   DEPENDS ${stage_files}
   COMMENT "Copying the stages"
   VERBATIM)
-add_custom_target(stages ALL DEPENDS ${CMAKE_BINARY_DIR}/stages.stamp)
+add_asset_target(stages ${CMAKE_BINARY_DIR}/stages.stamp)

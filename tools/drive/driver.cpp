@@ -6,7 +6,10 @@
 #include <ostream>
 
 #include "drive/reports.h"
+#include "flow/stages/stage_table.h"
 #include "platform/video/screenshot.h"
+#include "play/stage_controller.h"
+#include "play/stage_start.h"
 
 namespace kablumers {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 // Far beyond any use, yet safe to compute with.
 constexpr int kMostSteps = 10'000'000;
 constexpr int kLargestRoom = 16'384;
+constexpr int kLargestCount = 999;
 constexpr int kFarthest = 100'000;
 
 constexpr InputLatch::FingerId kFinger = 0;
@@ -67,10 +71,13 @@ void Driver::runLine(ScriptLine& line) {
       {"touch", &Driver::touch},
       {"lift", &Driver::lift},
       {"room", &Driver::room},
+      {"stage", &Driver::stage},
       {"empty", &Driver::empty},
       {"create", &Driver::create},
+      {"begin", &Driver::begin},
       {"status", &Driver::status},
       {"list", &Driver::list},
+      {"counters", &Driver::counters},
       {"texts", &Driver::texts},
       {"sounds", &Driver::sounds},
       {"shot", &Driver::shot},
@@ -113,6 +120,20 @@ void Driver::room(ScriptLine& line) {
   game_.enterRoom(name);
 }
 
+void Driver::stage(ScriptLine& line) {
+  const Word<GameMode> mode(line.word("game mode"));
+  if (mode == GameMode::other) unknown("game mode", mode.spelling());
+  const int number = line.number("stage number", 0, kLargestCount);
+  line.expectEnd();
+  const auto name = StageTable(game_.content()).roomFor(mode, number);
+  if (!name) unknown("stage", fmt::format("{} {}", mode.spelling(), number));
+
+  game_.global.gamemode = mode;
+  game_.global.level = number;
+  fitGraphicsToMode(game_.global);
+  game_.enterRoom(*name);
+}
+
 void Driver::empty(ScriptLine& line) {
   const Size size{line.number("width", 1, kLargestRoom), line.number("height", 1, kLargestRoom)};
   line.expectEnd();
@@ -126,6 +147,13 @@ void Driver::create(ScriptLine& line) {
   game_.create(type->kind, lastPoint(line));
 }
 
+void Driver::begin(ScriptLine& line) {
+  ByColour<int> counts{};
+  for (int& count : counts) count = line.number("count of creatures", 0, kLargestCount);
+  line.expectEnd();
+  beginStage(game_, counts);
+}
+
 void Driver::status(ScriptLine& line) {
   line.expectEnd();
   printStatus(out_, game_);
@@ -135,6 +163,13 @@ void Driver::list(ScriptLine& line) {
   const Population& instances = game_.instances();
   printInstances(
       out_, line.atEnd() ? instances.all() : instances.all(familyNamed(lastWord(line, "object"))));
+}
+
+void Driver::counters(ScriptLine& line) {
+  line.expectEnd();
+  const auto* controller = game_.first<StageController>(Kind::oKablumerGameController);
+  if (!controller) throw std::invalid_argument("no stage is being played");
+  out_ << fmt::format("counters {}\n", fmt::join(controller->counters(), " "));
 }
 
 void Driver::texts(ScriptLine& line) {

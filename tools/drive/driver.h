@@ -33,10 +33,13 @@ class Driver {
   void touch(ScriptLine& line);
   void lift(ScriptLine& line);
   void room(ScriptLine& line);
+  void stage(ScriptLine& line);
   void empty(ScriptLine& line);
   void create(ScriptLine& line);
+  void begin(ScriptLine& line);
   void status(ScriptLine& line);
   void list(ScriptLine& line);
+  void counters(ScriptLine& line);
   void texts(ScriptLine& line);
   void sounds(ScriptLine& line);
   void shot(ScriptLine& line);
