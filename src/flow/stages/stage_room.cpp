@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "play/hazards/crawler.h"
+#include "play/hazards/turret.h"
 #include "play/stage_start.h"
 
 namespace kablumers {
@@ -26,9 +28,18 @@ Point startView(const Stage& stage) {
   return view.region.corner();
 }
 
+void tune(Turret& turret, const TurretSetting& setting) {
+  turret.interval = setting.interval.value_or(turret.interval);
+  turret.timer = setting.timer.value_or(turret.timer);
+  turret.zxvel = setting.zxvel.value_or(turret.zxvel);
+  turret.zyvel = setting.zyvel.value_or(turret.zyvel);
+}
+
 void place(Game& game, const StagePiece& piece) {
   Instance& instance = game.create(piece.kind, positionOf(piece));
   if (!piece.picture.empty()) instance.setPicture(piece.picture);
+  if (isTurret(piece.kind)) tune(dynamic_cast<Turret&>(instance), piece.turret);
+  if (piece.startsLeft) dynamic_cast<Crawler&>(instance).headLeft();
 }
 
 }  // namespace
