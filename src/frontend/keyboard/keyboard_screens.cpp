@@ -23,7 +23,7 @@ void placeIntro(Game& game) {
   game.create(oTitleScreenPrelude, {0, 124});
 }
 
-void placeGemLogo(Game& game) { game.create(oGemTitle, {0, -110}); }
+void placeGemLogo(Game& game) { game.create(oGemTitle, {0, -90}); }
 
 RoomSetup stageGridRoom() {
   RoomSetup room = screenRoom(Room::rLevelSelect, kPlayArea, oNewLevelSelect);
