@@ -271,6 +271,19 @@ enum class Kind : std::uint16_t {
   oElevatorBitBottom,
   oBox,
   oSurfaceMaster,
+
+  // Superseded menus
+  object118,  ///< The first title menu.
+  object214,  ///< With the next two, an earlier copy of the title menu.
+  object215,
+  oTitleScreenObject_old,
+  object167,  ///< With the next two, an earlier graphics shop.
+  oSpecialObjectWatchYourselfCounselor,
+  oSpecialObjectPreFuckery,
+  oLevelSelectBackup,
+  oLevelSelectObject,     ///< The practice picker.
+  oCorvanaJoystickSetup,  ///< With the next, a hold-to-set binding screen.
+  oCorvanaKeyboardSetup,
 };
 
 }  // namespace kablumers

@@ -1,7 +1,9 @@
 #include "legacy/legacy.h"
 
+#include "legacy/menus/legacy_menus.h"
+
 namespace kablumers {
 
-void addLegacy(Content& /*content*/) {}
+void addLegacy(Content& content) { addLegacyMenus(content); }
 
 }  // namespace kablumers

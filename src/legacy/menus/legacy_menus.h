@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/content.h"
+
+namespace kablumers {
+
+/// Adds the earlier title menus, shops, stage pickers and binding screens. They have no rooms of
+/// their own: create them in an empty room of 320 by 240.
+void addLegacyMenus(Content& content);
+
+}  // namespace kablumers
