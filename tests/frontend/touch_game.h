@@ -7,13 +7,16 @@
 
 namespace kablumers {
 
+constexpr Point middleOf(const Box& box) {
+  return box.corner() + Point{box.width / 2, box.height / 2};
+}
+
 /// The game, with a finger that finds buttons by what they are.
 class TouchGame : public TestGame {
  public:
   /// Where the middle of an instance shows on the canvas.
   Point centreOf(const Instance& instance) {
-    const Box box = instance.box();
-    return box.corner() + Point{box.width / 2, box.height / 2} - frameView().region.corner();
+    return middleOf(instance.box()) - frameView().region.corner();
   }
   Point centreOf(Kind button) { return centreOf(*instances().all(button).at(0)); }
   void tapOn(Kind button) { tap(centreOf(button)); }
