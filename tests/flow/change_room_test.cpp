@@ -117,6 +117,8 @@ TEST_F(Notices, TheUpdateNoticePaysWhatIsOwedAndAnnouncesTheGemMode) {
       game.drawn("THANKS FOR UPDATING!##YOU RECEIVED 2 NEW COINS#FOR ACHIEVING 32 EXPERT CLEARS"));
   game.tap(kPlayAreaCentre);
   EXPECT_EQ(stepsUntilDrawn("YOU CAN NOW PLAY"), 2);
+  game.down(key::enter);
+  EXPECT_EQ(game.runUntilRoomChanges(), 1);
 }
 
 }  // namespace

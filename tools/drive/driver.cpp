@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "drive/reports.h"
-#include "flow/stages/stage_table.h"
+#include "flow/dispatch.h"
 #include "platform/video/screenshot.h"
 #include "play/stage_controller.h"
 #include "play/stage_start.h"
@@ -125,12 +125,10 @@ void Driver::stage(ScriptLine& line) {
   if (mode == GameMode::other) unknown("game mode", mode.spelling());
   const int number = line.number("stage number", 0, kLargestCount);
   line.expectEnd();
-  const auto name = StageTable(game_.content()).roomFor(mode, number);
-  if (!name) unknown("stage", fmt::format("{} {}", mode.spelling(), number));
-
   game_.global.gamemode = mode;
   game_.global.level = number;
-  fitGraphicsToMode(game_.global);
+  const auto name = dispatchStage(game_);
+  if (!name) unknown("stage", fmt::format("{} {}", mode.spelling(), number));
   game_.enterRoom(*name);
 }
 
