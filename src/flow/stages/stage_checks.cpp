@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::size_t kGemsToClear = 3;
 
-char symbolOf(Kind kind) {
-  return std::ranges::find(stageLegend(), kind, &LegendEntry::kind)->symbol;
-}
-
 char padSymbolOf(std::size_t colour) {
   const std::vector alone{static_cast<CreatureColour>(colour)};
   return std::ranges::find(stageLegend(), alone, &LegendEntry::brings)->symbol;

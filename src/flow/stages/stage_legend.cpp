@@ -51,6 +51,10 @@ std::span<const LegendEntry> stageLegend() {
   return kLegend;
 }
 
+char symbolOf(Kind kind) {
+  return std::ranges::find(stageLegend(), kind, &LegendEntry::kind)->symbol;
+}
+
 std::span<const MarkerEntry> stageMarkers() {
   using enum Kind;
   static constexpr MarkerEntry kMarkers[] = {

@@ -19,6 +19,8 @@ struct LegendEntry {
 
 /// Where entries share a symbol, the largest comes first.
 std::span<const LegendEntry> stageLegend();
+/// The first symbol for a kind that the legend holds.
+char symbolOf(Kind kind);
 
 inline constexpr char kAirSymbol = '.';
 /// Air too, but only along a beam, which they show to the reader.

@@ -1,0 +1,142 @@
+#include "route/model/board.h"
+
+namespace kablumers::route {
+
+Board::Board(const Layout& layout)
+    : layout_(&layout), fixed_(layout.fixed), breakable_(layout.breakable) {
+  for (std::size_t i = 0; i < creatures_.size(); ++i) {
+    creatures_[i] = {layout.counts[i], layout.pads[i]};
+  }
+  for (const Box& holder : layout.gems) gems_.push_back({Gem::held, holder});
+}
+
+std::vector<CreatureColour> Board::colours() const {
+  std::vector<CreatureColour> alive;
+  for (const CreatureColour colour : kColours) {
+    if (creature(colour).left > 0) alive.push_back(colour);
+  }
+  return alive;
+}
+
+bool Board::gemsIn() const {
+  return std::ranges::all_of(gems_, [](const Gem& gem) { return gem.state == Gem::taken; });
+}
+
+std::optional<Circuit> Board::buttonUnder(CreatureColour colour) const {
+  for (const Layout::Button& button : layout_->buttons) {
+    if (button.area.overlaps(creatureAt(creature(colour).spot) + kDown)) return button.circuit;
+  }
+  return std::nullopt;
+}
+
+Plane Board::deadlyFor(CreatureColour colour) const {
+  Plane deadly = layout_->deadly;
+  for (const Layout::Beam& beam : layout_->beams) {
+    const bool off = (beam.switchable && switched_) || layout_->crawled[indexOf(beam.circuit)] ||
+                     (held(beam.circuit) && buttonUnder(colour) != beam.circuit);
+    if (!off) deadly |= beam.spots;
+  }
+  return deadly;
+}
+
+Space Board::spaceFor(CreatureColour colour) const {
+  Plane solid = fixed_;
+  solid |= breakable_;
+  return {solid, deadlyFor(colour), layout_->size.width};
+}
+
+bool Board::play(const Leg& leg) {
+  const CreatureColour colour = *leg.colour;
+  if (leg.deed == Deed::block && layout_->noBlock.anyIn(squareAt(leg.cell))) return false;
+  // Leaving a button builds its beams anew, even while another of its circuit is held.
+  if (const std::optional<Circuit> circuit = buttonUnder(colour)) {
+    held_[indexOf(*circuit)] = false;
+    if (circuit == Circuit::red) switched_ = false;
+  }
+
+  if (leg.deed == Deed::blast) blast(blastArea(colour, leg.cell));
+  if (leg.deed == Deed::block) placeBlock(colour, squareAt(leg.cell));
+  if (leg.spendsCreature()) {
+    creatures_[indexOf(colour)] = {creature(colour).left - 1, layout_->pads[indexOf(colour)]};
+  } else {
+    walkTo(colour, leg.cell);
+  }
+  return std::ranges::all_of(creatures_, [&](Creature& one) { return dropCreature(one); }) &&
+         std::ranges::all_of(gems_, [&](Gem& gem) { return dropGem(gem); });
+}
+
+void Board::blast(const Box& area) {
+  breakable_.clear(area);
+  for (const Box& redSwitch : layout_->switches) switched_ |= redSwitch.overlaps(area);
+  for (Gem& gem : gems_) {
+    if (gem.state != Gem::held || !gem.box.overlaps(area)) continue;
+    breakable_.clear(gem.box);
+    gem.state = Gem::loose;
+  }
+}
+
+void Board::placeBlock(CreatureColour colour, Box block) {
+  (colour == CreatureColour::deepBlue ? breakable_ : fixed_).fill(block);
+  if (!layout_->mirrored || colour == CreatureColour::green) return;
+  block.left = layout_->size.width - block.right();
+  fixed_.fill(layout_->noBlock.anyIn(block) ? block + kUp * kStageCell : block);
+}
+
+void Board::walkTo(CreatureColour colour, Point cell) {
+  const Point left = leftSpotOf(cell);
+  creatures_[indexOf(colour)].spot = spaceFor(colour).floor.has(left) ? left : left + kRight;
+  if (const std::optional<Circuit> circuit = buttonUnder(colour)) held_[indexOf(*circuit)] = true;
+}
+
+bool Board::solidIn(const Box& area) const { return fixed_.anyIn(area) || breakable_.anyIn(area); }
+
+bool Board::dropCreature(Creature& creature) const {
+  while (creature.left > 0 && !solidIn(creatureAt(creature.spot) + kDown)) {
+    ++creature.spot.y;
+    if (!fixed_.hasRow(creature.spot.y) || layout_->deadly.has(creature.spot)) return false;
+  }
+  return true;
+}
+
+bool Board::dropGem(Gem& gem) const {
+  const auto touchesGem = [&](const Box& box) { return box.overlaps(gem.box); };
+  const auto catches = [&](const Creature& one) {
+    return one.left > 0 && touchesGem(creatureAt(one.spot));
+  };
+  while (gem.state == Gem::loose) {
+    if (std::ranges::any_of(creatures_, catches)) {
+      gem.state = Gem::taken;
+    } else if (gem.box.top > layout_->size.height ||
+               std::ranges::any_of(layout_->spikes, touchesGem)) {
+      return false;
+    } else if (solidIn(gem.box + kDown)) {
+      break;
+    } else {
+      gem.box.top += kStageCell;
+    }
+  }
+  return true;
+}
+
+std::uint64_t Board::hash() const {
+  std::uint64_t sum = breakable_.hash(fixed_.hash(switched_));
+  for (const bool circuitHeld : held_) sum = mix(sum, circuitHeld);
+  for (const Creature& one : creatures_) sum = mix(mix(mix(sum, one.left), one.spot.x), one.spot.y);
+  for (const Gem& gem : gems_) sum = mix(sum, gem.state);
+  return sum;
+}
+
+Box blastArea(CreatureColour colour, Point cell) {
+  return squareAt(cell).grown(kPowers[indexOf(colour)].blastReach);
+}
+
+std::vector<Point> spotsOnTopOf(const Box& piece) {
+  std::vector<Point> spots;
+  const int row = (piece.top - kPieceSide) / kStageCell;
+  for (int x = (piece.left - kCreatureBox.width) / kSpotWidth + 1; x * kSpotWidth < piece.right(); ++x) {
+    spots.push_back({x, row});
+  }
+  return spots;
+}
+
+}  // namespace kablumers::route

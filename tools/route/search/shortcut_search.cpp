@@ -1,0 +1,164 @@
+#include "route/search/shortcut_search.h"
+
+#include <numeric>
+#include <span>
+#include <unordered_set>
+#include <utility>
+
+#include "route/search/moves.h"
+#include "route/search/selection.h"
+
+namespace kablumers::route {
+namespace {
+
+/// Work is counted in rows of the boards that are looked at.
+constexpr long kWorkPerEffort = 3'000'000;
+constexpr int kPassesPerEffort = 8;
+constexpr int kFirstWidth = 6;
+constexpr int kWidestBeam = 96;
+constexpr int kActionsTried = 48;
+constexpr int kWalksInARow = 4;
+constexpr std::size_t kRoutesKeptPerCost = 3;
+
+class Search {
+ public:
+  Search(const Layout& layout, const Plan& guide, Skill skill, int effort)
+      : start_(Board(layout), {}, skill),
+        workLeft_(effort * kWorkPerEffort),
+        passesLeft_(effort * kPassesPerEffort),
+        bestCost_(std::accumulate(layout.counts.begin(), layout.counts.end(), 0)) {
+    for (const Leg& leg : guide) {
+      if (leg.deed <= Deed::go) guide_.push_back(leg);
+    }
+  }
+
+  std::vector<Plan> run() && {
+    finishAlong(start_, guide_);
+    for (int width = kFirstWidth; workLeft_ > 0 && passesLeft_-- > 0;
+         width = std::min(width * 3 / 2, kWidestBeam)) {
+      pass(width);
+      temper_ = Temper::drawn(random_);
+    }
+    std::ranges::stable_sort(routes_, {}, costOf);
+    return std::move(routes_);
+  }
+
+ private:
+  /// One beam search, as deep as could still improve on the best route.
+  void pass(int width) {
+    seen_.clear();
+    charge();
+    Selection selection;
+    const Plan guide = guide_;
+    std::vector<Prospect> beam{prospectOf(start_, Effort(start_.board(), temper_))};
+    for (int spent = 0; spent < bestCost_ && !beam.empty() && workLeft_ > 0; ++spent) {
+      joinGuide(guide, spent, beam);
+      addWalks(beam, width, selection);
+      for (const Prospect& prospect : beam) spliceOntoGuide(prospect.situation, spent);
+      if (spent + 1 >= bestCost_) return;
+      beam = selection.pick(expand(beam, true), width);
+    }
+  }
+
+  void addWalks(std::vector<Prospect>& beam, int width, Selection& selection) {
+    std::size_t fresh = 0;
+    for (int round = 0; round < kWalksInARow && fresh < beam.size(); ++round) {
+      std::vector<Prospect> walked = expand(std::span(beam).subspan(fresh), false);
+      fresh = beam.size();
+      std::ranges::move(selection.pick(std::move(walked), width / 2), std::back_inserter(beam));
+    }
+  }
+
+  /// All that follows from the prospects by an action, or else by a walk.
+  std::vector<Prospect> expand(std::span<const Prospect> beam, bool acting) {
+    std::vector<Prospect> pool;
+    for (const auto& [situation, outlook, errands] : beam) {
+      std::vector<Leg> legs = acting ? std::vector<Leg>() : usefulWalks(situation);
+      if (!acting && legs.empty()) continue;
+      const Effort effort(situation.board(), temper_);
+      if (acting) legs = promisingActions(situation, effort, kActionsTried, random_);
+      for (const Leg& leg : legs) {
+        std::optional<Board> board = situation.boardAfter(leg);
+        if (!board || !seen_.insert(board->hash()).second) continue;
+        Situation next = situation.followedBy(leg, std::move(*board));
+        charge();
+        if (recordIfClear(next)) continue;
+        pool.push_back(errandsOf(next.board(), temper_) == errands
+                           ? prospectOf(std::move(next), effort)
+                           : prospectOf(next, Effort(next.board(), temper_)));
+      }
+      charge(kEffortWork);
+    }
+    return pool;
+  }
+
+  Prospect prospectOf(Situation situation, const Effort& effort) const {
+    const Effort::Outlook outlook = effort.outlook(situation);
+    const unsigned errands = errandsOf(situation.board(), temper_);
+    return {std::move(situation), outlook, errands};
+  }
+
+  /// Adds where the guide stands after spending as many creatures as the beam.
+  void joinGuide(const Plan& guide, int spent, std::vector<Prospect>& beam) const {
+    std::optional<Situation> situation = start_;
+    for (const Leg& leg : guide) {
+      if (!situation || costOf(situation->plan()) + leg.spendsCreature() > spent) break;
+      situation = situation->after(leg);
+    }
+    if (!situation || situation->plan().empty() || costOf(situation->plan()) != spent) return;
+    beam.push_back(prospectOf(*situation, Effort(situation->board(), temper_)));
+  }
+
+  /// Tries the longest end of the guide that would make a cheaper route.
+  void spliceOntoGuide(const Situation& situation, int spent) {
+    Plan tail = guide_;
+    while (!tail.empty() && spent + costOf(tail) >= bestCost_) tail.erase(tail.begin());
+    finishAlong(situation, tail);
+  }
+
+  void finishAlong(const Situation& from, const Plan& legs) {
+    std::optional<Situation> situation = from;
+    for (std::size_t next = 0; situation && !recordIfClear(*situation) && next < legs.size(); ++next) {
+      situation = situation->after(legs[next]);
+      charge();
+    }
+  }
+
+  bool recordIfClear(const Situation& situation) {
+    const std::optional<CreatureColour> finisher = situation.finisher();
+    if (!finisher) return false;
+    const int cost = costOf(situation.plan());
+    if (cost < bestCost_) guide_ = situation.plan();
+    bestCost_ = std::min(bestCost_, cost);
+    Plan route = situation.plan();
+    route.push_back({Deed::goal, finisher});
+    if (std::cmp_less(std::ranges::count(routes_, cost, costOf), kRoutesKeptPerCost) &&
+        std::ranges::count(routes_, route) == 0) {
+      routes_.push_back(std::move(route));
+    }
+    return true;
+  }
+
+  void charge(int boards = 1) { workLeft_ -= boards * start_.board().layout().rows(); }
+
+  /// An effort field and a choice of actions take as long as this many boards.
+  static constexpr int kEffortWork = 10;
+
+  Situation start_;
+  long workLeft_;
+  int passesLeft_;
+  int bestCost_;
+  Plan guide_;  ///< The best route so far, without its last leg.
+  std::vector<Plan> routes_;
+  Temper temper_;
+  Random random_{1};
+  std::unordered_set<std::uint64_t> seen_;
+};
+
+}  // namespace
+
+std::vector<Plan> searchRoutes(const Layout& layout, const Plan& guide, Skill skill, int effort) {
+  return Search(layout, guide, skill, effort).run();
+}
+
+}  // namespace kablumers::route
