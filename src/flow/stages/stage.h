@@ -8,8 +8,7 @@
 
 #include "engine/geometry.h"
 #include "flow/stages/stage_id.h"
-#include "foundation/kinds.h"
-#include "play/creatures/creature_colour.h"
+#include "play/creatures/colour_kinds.h"
 
 namespace kablumers {
 
@@ -48,22 +47,21 @@ struct Stage {
   StageId id;
   std::string idea;
   std::string room;
-  std::array<int, kCreatureColourCount> counts{};  ///< By creature colour.
+  ByColour<int> counts{};
   Size size;
   std::vector<StagePiece> pieces;  ///< In the order in which the room creates them.
 
   std::vector<StagePiece> all(Kind kind) const;
+  /// The waiting creatures of a colour; a sound stage has one at most.
+  std::vector<StagePiece> waiting(CreatureColour colour) const { return all(kindsOf(colour).waiting); }
   int creatures() const;
   /// The space between a beam's source and the first receiver of its kind that lies in its way.
   /// Nothing if the piece is no source or its beam would never end.
   std::optional<Box> beamFrom(const StagePiece& source) const;
 };
 
-/// The waiting creature of each colour.
-inline constexpr std::array<Kind, kCreatureColourCount> kWaitingKinds{
-    Kind::oRedDummy, Kind::oPinkDummy, Kind::oGreenDummy, Kind::oBlueDummy, Kind::oDeepBlueDummy};
 /// What stage files call each colour.
-inline constexpr std::array<std::string_view, kCreatureColourCount> kColourWords{
+inline constexpr ByColour<std::string_view> kColourWords{
     "red", "pink", "green", "blue", "deepblue"};
 
 /// A piece from which a beam runs to a receiver.

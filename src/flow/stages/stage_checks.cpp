@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::size_t kGemsToClear = 3;
 
-char padSymbolOf(std::size_t colour) {
-  const std::vector alone{static_cast<CreatureColour>(colour)};
+char padSymbolOf(CreatureColour colour) {
+  const std::vector alone{colour};
   return std::ranges::find(stageLegend(), alone, &LegendEntry::brings)->symbol;
 }
 
@@ -30,17 +30,17 @@ void checkHeadroom(const Stage& stage, const StagePiece& creature, StageErrors& 
   }
 }
 
-void checkColour(const Stage& stage, std::size_t colour, StageErrors& errors) {
-  const std::string_view word = kColourWords[colour];
-  const std::vector<StagePiece> waiting = stage.all(kWaitingKinds[colour]);
+void checkColour(const Stage& stage, CreatureColour colour, StageErrors& errors) {
+  const std::string_view word = kColourWords[indexOf(colour)];
+  const std::vector<StagePiece> waiting = stage.waiting(colour);
   if (waiting.empty()) {
-    if (stage.counts[colour] == 0) return;
+    if (stage.counts[indexOf(colour)] == 0) return;
     errors.inPicture(
         fmt::format("{} has a count but no pad; add a '{}'", word, padSymbolOf(colour)));
     return;
   }
   const Point pad = waiting.back().cell() + kDown * 2;
-  if (stage.counts[colour] == 0) {
+  if (stage.counts[indexOf(colour)] == 0) {
     errors.atCell(pad, fmt::format("{} has a pad but no count; remove it or give one", word));
   } else if (waiting.size() > 1) {
     errors.atCell(pad, fmt::format("{} has more than one pad; keep one", word));
@@ -85,9 +85,7 @@ void checkBeam(const Stage& stage, const StagePiece& source, StageErrors& errors
 
 void checkStage(const Stage& stage, StageErrors& errors) {
   checkSize(stage, errors);
-  for (std::size_t colour = 0; colour < stage.counts.size(); ++colour) {
-    checkColour(stage, colour, errors);
-  }
+  for (const CreatureColour colour : kColourCycle) checkColour(stage, colour, errors);
   checkGoal(stage, errors);
   for (const StagePiece& piece : stage.pieces) {
     if (beamSource(piece.kind)) checkBeam(stage, piece, errors);

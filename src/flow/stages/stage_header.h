@@ -11,7 +11,7 @@ namespace kablumers {
 struct StageHeader {
   std::string idea;
   std::string room;
-  std::array<int, kCreatureColourCount> counts{};
+  ByColour<int> counts{};
   std::vector<TurretSetting> turrets;
   std::vector<Point> turretOrder;  ///< The cells of the turrets that come first.
   std::vector<StagePiece> markers;

@@ -76,7 +76,7 @@ void place(const LegendEntry& entry, Point cell, Stage& stage) {
   for (const CreatureColour colour : entry.brings) {
     // A panel may have spare places; a single pad without a count is a slip for the checks to find.
     if (entry.brings.size() == 1 || stage.counts[indexOf(colour)] > 0) {
-      stage.pieces.push_back({kWaitingKinds[indexOf(colour)], place});
+      stage.pieces.push_back({kindsOf(colour).waiting, place});
     }
     place = place + kRight * kPieceSide;
   }

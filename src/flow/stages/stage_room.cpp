@@ -17,10 +17,9 @@ Point positionOf(const StagePiece& piece) {
 
 /// Where the camera would come to rest on the creature that is picked first.
 Point startView(const Stage& stage) {
-  using enum CreatureColour;
   View view{.region = Box::at({}, kPlayArea), .border = kPlayAreaCentre};
-  for (const CreatureColour colour : {red, pink, blue, deepBlue, green}) {
-    const std::vector<StagePiece> waiting = stage.all(kWaitingKinds[indexOf(colour)]);
+  for (const CreatureColour colour : kFirstPickOrder) {
+    const std::vector<StagePiece> waiting = stage.waiting(colour);
     if (waiting.empty()) continue;
     view.follow(positionOf(waiting.front()), stage.size);
     break;

@@ -1,5 +1,7 @@
 #include "route/model/board.h"
 
+#include "play/creatures/blast.h"
+
 namespace kablumers::route {
 
 Board::Board(const Layout& layout)
@@ -12,7 +14,7 @@ Board::Board(const Layout& layout)
 
 std::vector<CreatureColour> Board::colours() const {
   std::vector<CreatureColour> alive;
-  for (const CreatureColour colour : kColours) {
+  for (const CreatureColour colour : kColourCycle) {
     if (creature(colour).left > 0) alive.push_back(colour);
   }
   return alive;
@@ -127,7 +129,7 @@ std::uint64_t Board::hash() const {
 }
 
 Box blastArea(CreatureColour colour, Point cell) {
-  return squareAt(cell).grown(kPowers[indexOf(colour)].blastReach);
+  return (colour == CreatureColour::pink ? kPinkBlastBox : kBlastBox) + cell * kStageCell;
 }
 
 std::vector<Point> spotsOnTopOf(const Box& piece) {

@@ -54,7 +54,7 @@ class Board {
   const Layout* layout_;
   Plane fixed_;
   Plane breakable_;
-  std::array<Creature, kCreatureColourCount> creatures_;
+  ByColour<Creature> creatures_;
   std::vector<Gem> gems_;
   std::array<bool, kCircuits.size()> held_{};
   bool switched_ = false;

@@ -18,7 +18,7 @@ struct Roaming {
 Roaming roam(const Layout& layout, int ceiling) {
   Roaming found{.highestFooting = layout.rows()};
   std::vector<Point> open;
-  for (const CreatureColour colour : kColours) {
+  for (const CreatureColour colour : kColourCycle) {
     if (layout.counts[indexOf(colour)] > 0) open.push_back(cellOf(layout.pads[indexOf(colour)]));
   }
   Plane seen(layout.rows());
@@ -45,8 +45,8 @@ Roaming roam(const Layout& layout, int ceiling) {
 
 std::optional<Point> findLeak(const Layout& layout) {
   int climb = kJumpRows;
-  for (std::size_t colour = 0; colour < kPowers.size(); ++colour) {
-    if (kPowers[colour].blocks) climb += kRowsPerBlock * layout.counts[colour];
+  for (const CreatureColour colour : kColourCycle) {
+    if (canBlock(colour)) climb += kRowsPerBlock * layout.counts[indexOf(colour)];
   }
   for (int ceiling = layout.rows();;) {
     const Roaming found = roam(layout, ceiling);

@@ -3,12 +3,11 @@
 #include <stdexcept>
 
 #include "flow/stages/stage_legend.h"
+#include "play/hazards/spikes.h"
 
 namespace kablumers::route {
 namespace {
 
-constexpr Box kSpikeBox{2, 6, 12, 10};
-constexpr Box kSideSpikeBox{0, 2, 10, 12};
 /// How far inside its 16 px lane a beam is deadly.
 constexpr int kBeamInset = 6;
 
@@ -37,9 +36,9 @@ Layout::Layout(const Stage& stage)
     if (const std::optional<Box> span = stage.beamFrom(piece)) addBeam(piece.kind, *span);
   }
   for (const Box& spike : spikes) deadly.addSpotsTouching(spike);
-  for (std::size_t colour = 0; colour < pads.size(); ++colour) {
-    for (const StagePiece& creature : stage.all(kWaitingKinds[colour])) {
-      pads[colour] = leftSpotOf(creature.cell());
+  for (const CreatureColour colour : kColourCycle) {
+    for (const StagePiece& creature : stage.waiting(colour)) {
+      pads[indexOf(colour)] = leftSpotOf(creature.cell());
     }
   }
   const std::vector<StagePiece> plainGoals = stage.all(Kind::oTarget);
@@ -60,7 +59,7 @@ void Layout::addPiece(const StagePiece& piece) {
     case oBlueBook64:
     case oDeepBlueBlock: return breakable.fill(area);
     case oSpike: return spikes.push_back(kSpikeBox + area.corner());
-    case oSpikeRight: return spikes.push_back(kSideSpikeBox + area.corner());
+    case oSpikeRight: return spikes.push_back(kSpikeRightBox + area.corner());
     case oScreen: return noBlock.fill(area);
     case oStartingWhite: mirrored = true; return;
     case oStartingRed:
@@ -83,6 +82,10 @@ void Layout::addBeam(Kind source, const Box& span) {
   if (source == Kind::oLazerBitH) {
     deadly.addSpotsTouching(box.joined(box + kLeft * kPieceSide));
     return;
+  }
+  // An odd length ends in a stub that nothing switches off.
+  if (span.height % kPieceSide != 0) {
+    deadly.addSpotsTouching({box.left, box.bottom() - kStageCell, box.width, kStageCell});
   }
   const Circuit circuit = source == Kind::oBlueLazerTop ? Circuit::blue : Circuit::red;
   beams.push_back({circuit, source == Kind::oRedLazerTop, box, Plane(rows())});

@@ -32,8 +32,8 @@ struct Layout {
   int columns() const { return size.width / kStageCell; }
 
   Size size;
-  std::array<int, kCreatureColourCount> counts;
-  std::array<Point, kCreatureColourCount> pads{};  ///< The spot at which each colour appears.
+  ByColour<int> counts;
+  ByColour<Point> pads{};  ///< The spot at which each colour appears.
 
   Plane fixed;      ///< Terrain that no blast removes.
   Plane breakable;  ///< Terrain, gem holders included.

@@ -15,9 +15,8 @@ constexpr int kLongestWait = 9999;
 
 Leg readColourLeg(CreatureColour colour, LineScanner& line) {
   Leg leg{static_cast<Deed>(line.oneOf(std::span(kDeedWords).first(kDeedsOfAColour))), colour};
-  const Powers& powers = kPowers[indexOf(colour)];
-  if ((leg.deed == Deed::blast && powers.blastReach == 0) ||
-      (leg.deed == Deed::block && !powers.blocks)) {
+  if ((leg.deed == Deed::blast && !canBlast(colour)) ||
+      (leg.deed == Deed::block && !canBlock(colour))) {
     line.fail("this colour cannot do that");
   }
   if (leg.deed != Deed::goal) leg.cell = line.cell();
@@ -28,9 +27,9 @@ Leg readLeg(LineScanner& line) {
   std::vector<std::string_view> openers(kColourWords.begin(), kColourWords.end());
   openers.insert(openers.end(), kDeedWords.begin() + indexOf(Deed::goal), kDeedWords.end());
   const std::size_t opener = line.oneOf(openers);
-  if (opener < kColours.size()) return readColourLeg(kColours[opener], line);
+  if (opener < kColourCycle.size()) return readColourLeg(kColourCycle[opener], line);
 
-  Leg leg{static_cast<Deed>(opener - kColours.size() + indexOf(Deed::goal))};
+  Leg leg{static_cast<Deed>(opener - kColourCycle.size() + indexOf(Deed::goal))};
   if (leg.deed == Deed::wait) leg.steps = line.number(1, kLongestWait);
   if (leg.deed == Deed::stage) {
     leg.stage.mode = static_cast<GameMode>(

@@ -33,16 +33,7 @@ int costOf(const Plan& plan);
 Plan parsePlan(std::string_view text, const std::string& file);
 std::string printPlan(const Plan& plan);
 
-/// What a colour can do.
-struct Powers {
-  int blastReach;  ///< Pixels beyond its own 16 px square; 0 if it cannot blast.
-  bool blocks;
-};
-
-inline constexpr std::array<Powers, kCreatureColourCount> kPowers{
-    {{24, false}, {40, false}, {24, true}, {0, true}, {0, true}}};
-inline constexpr std::array kColours{CreatureColour::red, CreatureColour::pink,
-                                     CreatureColour::green, CreatureColour::blue,
-                                     CreatureColour::deepBlue};
+constexpr bool canBlast(CreatureColour colour) { return kindsOf(colour).blast.has_value(); }
+constexpr bool canBlock(CreatureColour colour) { return kindsOf(colour).block.has_value(); }
 
 }  // namespace kablumers::route

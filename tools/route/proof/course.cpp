@@ -49,9 +49,7 @@ void Course::addHazard(const Box& box) {
 }
 
 bool Course::comesAndGoes(const Instance& hazard) const {
-  if (hazard.is(Kind::oBullet) || hazard.is(Kind::oFakeFizzlet) || hazard.is(Kind::oFizzlet)) {
-    return true;
-  }
+  if (hazard.is(Kind::oBullet) || hazard.is(Kind::oFakeFizzlet)) return true;
   return beamsFlicker_ && !hazard.is(Kind::oSpike) && !hazard.is(Kind::oSpikeRight);
 }
 

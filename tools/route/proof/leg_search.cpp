@@ -114,9 +114,11 @@ class LegSearch {
   }
 
   bool canStay(const Node& node) {
-    if (!node.resting() || !course_.solid(node.body.box() + kDown)) return false;
+    const Box box = node.body.box();
+    const Box square = squareAt(cellOf(node.body));
+    if (!node.resting() || !course_.solid(box + kDown) || square.joined(box) != square) return false;
     for (int step = 1; step <= kSafeRest; ++step) {
-      if (course_.unsafe(node.body.box(), node.step + step)) return false;
+      if (course_.unsafe(box, node.step + step)) return false;
     }
     return true;
   }

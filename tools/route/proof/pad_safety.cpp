@@ -1,6 +1,5 @@
 #include "route/proof/pad_safety.h"
 
-#include "route/model/plan.h"
 #include "route/proof/course.h"
 
 namespace kablumers::route {
@@ -12,7 +11,7 @@ constexpr int kStepsWatched = 1500;
 std::optional<CreatureColour> watchPads(const Content& content, const Stage& stage) {
   Playthrough run(content, stage);
   std::vector<std::pair<CreatureColour, Box>> pads;
-  for (const CreatureColour colour : kColours) {
+  for (const CreatureColour colour : kColourCycle) {
     if (run.creature(colour)) pads.emplace_back(colour, run.creature(colour)->box().grown(kClearance));
   }
   for (int step = 0; step < kStepsWatched; ++step) {

@@ -1,18 +1,13 @@
 #include "route/proof/playthrough.h"
 
+#include <numeric>
+
 #include "flow/stages/stage_room.h"
 #include "flow/stages/stage_table.h"
-#include "route/model/plan.h"
+#include "play/hazards/hazard.h"
+#include "play/stage_controller.h"
 
 namespace kablumers::route {
-namespace {
-
-constexpr std::array<Kind, kCreatureColourCount> kActiveKinds{
-    Kind::oRealPlayer, Kind::oPinkPlayer, Kind::oGreenPlayer, Kind::oBluePlayer,
-    Kind::oDeepBluePlayer};
-
-}  // namespace
-
 Playthrough::Playthrough(const Content& content, const Stage& stage, Orientation orientation,
                          std::uint64_t seed)
     : stage_(stage), game_(content, "", seed) {
@@ -40,19 +35,20 @@ void Playthrough::replay(const KeyScript& script) {
 }
 
 int Playthrough::creaturesLeft() const {
-  return 0; //COUNTERS
+  const auto* controller = game_.first<StageController>(Kind::oKablumerGameController);
+  return controller ? std::reduce(controller->counters().begin(), controller->counters().end()) : 0;
 }
 
 std::optional<CreatureColour> Playthrough::activeColour() const {
-  for (const CreatureColour colour : kColours) {
-    if (game_.exists(kActiveKinds[indexOf(colour)])) return colour;
+  for (const CreatureColour colour : kColourCycle) {
+    if (game_.exists(kindsOf(colour).active)) return colour;
   }
   return std::nullopt;
 }
 
 const Instance* Playthrough::creature(CreatureColour colour) const {
-  const Instance* steered = game_.first(kActiveKinds[indexOf(colour)]);
-  return steered ? steered : game_.first(kWaitingKinds[indexOf(colour)]);
+  const Instance* steered = game_.first(kindsOf(colour).active);
+  return steered ? steered : game_.first(kindsOf(colour).waiting);
 }
 
 std::vector<Box> Playthrough::boxesOf(Kind family) const {
@@ -63,8 +59,8 @@ std::vector<Box> Playthrough::boxesOf(Kind family) const {
 
 std::vector<const Instance*> Playthrough::deadlyHazards() const {
   std::vector<const Instance*> deadly;
-  for (const Instance* hazard : game_.instances().all(Kind::hazard)) { //HAZARD
-    deadly.push_back(hazard);
+  for (const Hazard* hazard : game_.all<Hazard>(Kind::hazard)) {
+    if (!hazard->flagnone) deadly.push_back(hazard);
   }
   return deadly;
 }

@@ -103,7 +103,7 @@ class Prover {
   }
 
   CreatureColour colourForGoal() const {
-    for (const CreatureColour colour : kColours) {
+    for (const CreatureColour colour : kColourCycle) {
       const Instance* creature = run_.creature(colour);
       if (!creature) continue;
       const Space space = Course(run_, layout_, *creature).space();
@@ -114,7 +114,7 @@ class Prover {
 
   void switchTo(CreatureColour colour) {
     for (std::size_t turns = 0; run_.activeColour() != colour; ++turns) {
-      if (turns == kColours.size() || !run_.creature(colour)) {
+      if (turns == kColourCycle.size() || !run_.creature(colour)) {
         throw LegFailure("no creature of this colour is left");
       }
       run_.hold(kSwitchKey, kShortestHold);

@@ -62,7 +62,7 @@ class Findings {
     const std::string summary = fmt::format("plan proven: costs {}, in {} s", it_.costOfClear(proof),
                                             proof.keys.size() / World::kNormalSpeed);
     it_.solved() ? line("ok", summary) : fault(summary + ", which is over the budget");
-    for (const CreatureColour colour : kColours) {
+    for (const CreatureColour colour : kColourCycle) {
       if (it_.stage.counts[indexOf(colour)] == 0) continue;
       if (std::ranges::count(proof.played, std::optional(colour), &Leg::colour) > 0) continue;
       line("note", fmt::format("the plan does not use {}", kColourWords[indexOf(colour)]));

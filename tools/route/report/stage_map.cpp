@@ -13,7 +13,7 @@ constexpr Ink kGridLine = ink(0xffffff, 40);
 constexpr Ink kBlasted = ink(0x141824, 170);
 constexpr Ink kReachable = ink(0x40ff80, 70);
 constexpr Ink kAlarm = ink(0xffff00);
-constexpr std::array<Ink, kCreatureColourCount> kCreatureInks{
+constexpr ByColour<Ink> kCreatureInks{
     ink(0xff4040), ink(0xff90d0), ink(0x30c050), ink(0x20b8e8), ink(0x7060ff)};
 
 struct Look {
@@ -95,7 +95,7 @@ class Map {
     const Box box = scaled(piece.area);
     const Look& look = lookOf(piece.kind);
     if (isWaitingCreature(piece.kind)) {
-      const auto colour = std::ranges::find(kWaitingKinds, piece.kind) - kWaitingKinds.begin();
+      const auto colour = std::ranges::find(kColourKinds, piece.kind, &ColourKinds::waiting) - kColourKinds.begin();
       drawing_.fill(scaled(piece.area.grown(-2) + kDown * 2), kCreatureInks[colour]);
     } else if (piece.kind == Kind::oSpike || piece.kind == Kind::oSpikeRight) {
       drawSpike(box, piece.kind == Kind::oSpike);

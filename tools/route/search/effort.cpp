@@ -30,13 +30,9 @@ void forEachErrand(const Board& board, const Temper& temper, Visit visit) {
 
 /// The temper, with higher costs for what the colours left cannot do.
 Temper fitted(Temper temper, const Board& board) {
-  Powers best{};
-  for (const CreatureColour colour : board.colours()) {
-    best.blastReach = std::max(best.blastReach, kPowers[indexOf(colour)].blastReach);
-    best.blocks |= kPowers[indexOf(colour)].blocks;
-  }
-  if (best.blastReach == 0) temper.dig *= kWithoutTheMeans * kWithoutTheMeans;
-  if (!best.blocks) temper.climb *= kWithoutTheMeans;
+  const std::vector<CreatureColour> colours = board.colours();
+  if (std::ranges::none_of(colours, canBlast)) temper.dig *= kWithoutTheMeans * kWithoutTheMeans;
+  if (std::ranges::none_of(colours, canBlock)) temper.climb *= kWithoutTheMeans;
   return temper;
 }
 

@@ -21,7 +21,7 @@ struct Candidate {
 void addBlasts(const Situation& situation, const Effort& effort, CreatureColour colour,
                std::vector<Candidate>& candidates) {
   const Board& board = situation.board();
-  const int cells = kPowers[indexOf(colour)].blastReach / kStageCell;
+  const int cells = -blastArea(colour, {}).left / kStageCell;
   std::unordered_set<std::uint64_t> effects{0};
   for (const Point cell : situation.reach(colour).air.cells()) {
     const Box area = blastArea(colour, cell);
@@ -101,9 +101,8 @@ std::vector<Leg> promisingActions(const Situation& situation, const Effort& effo
                                   Random& random) {
   std::vector<std::vector<Candidate>> groups;
   for (const CreatureColour colour : situation.board().colours()) {
-    const Powers& powers = kPowers[indexOf(colour)];
-    if (powers.blastReach > 0) addBlasts(situation, effort, colour, groups.emplace_back());
-    if (powers.blocks) addBlocks(situation, effort, colour, groups.emplace_back());
+    if (canBlast(colour)) addBlasts(situation, effort, colour, groups.emplace_back());
+    if (canBlock(colour)) addBlocks(situation, effort, colour, groups.emplace_back());
   }
   std::erase_if(groups, [](const auto& group) { return group.empty(); });
   std::vector<Leg> chosen;

@@ -13,7 +13,7 @@ struct Likeness {
 
 std::uint64_t countsKey(const Prospect& prospect) {
   std::uint64_t key = 1;
-  for (const CreatureColour colour : kColours) {
+  for (const CreatureColour colour : kColourCycle) {
     key = mix(key, prospect.situation.board().creature(colour).left);
   }
   return key;

@@ -15,7 +15,7 @@ Situation::Situation(Board board, Plan plan, Skill skill)
 
 std::shared_ptr<const Reach> Situation::neighboursReach(CreatureColour colour) const {
   const Point spot = board_.creature(colour).spot;
-  for (const CreatureColour other : kColours) {
+  for (const CreatureColour other : kColourCycle) {
     const std::shared_ptr<const Reach>& known = reach_[indexOf(other)];
     const Point start = board_.creature(other).spot;
     if (!known || start.y != spot.y) continue;

@@ -31,7 +31,7 @@ class Situation {
   Board board_;
   Plan plan_;
   Skill skill_;
-  std::array<std::shared_ptr<const Reach>, kCreatureColourCount> reach_;
+  ByColour<std::shared_ptr<const Reach>> reach_;
 };
 
 }  // namespace kablumers::route
