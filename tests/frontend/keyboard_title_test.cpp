@@ -2,6 +2,7 @@
 
 #include "foundation/save/play_statistics.h"
 #include "foundation/save/settings.h"
+#include "foundation/text.h"
 #include "support/menu_game.h"
 
 namespace kablumers {
@@ -142,6 +143,14 @@ TEST_F(KeyboardTitleTest, ErasingTakesAYes) {
   EXPECT_EQ(stored(save::coincount), -1);
   press(kKablume);
   EXPECT_TRUE(isIn(Room::rSetupRoom));
+}
+
+TEST_F(KeyboardTitleTest, TheEraseCursorPointsAtItsAnswerInJapaneseToo) {
+  global.language = Language::japanese;
+  showSettings();
+  choose(8);
+  const Point question = placeOf("ほんとうにゲームデータをしょうきょする？###はい#いいえ");
+  EXPECT_EQ(raisedForLanguage(global, placeOf("#### >       <")), question);
 }
 
 TEST_F(KeyboardTitleTest, StatisticsSumUpTheSaveFile) {

@@ -172,8 +172,7 @@ void KeyboardTitle::drawPage(Canvas& canvas) const {
 void KeyboardTitle::drawEraseQuestion(Canvas& canvas) const {
   canvas.text(raisedForLanguage(global(), kPlayAreaCentre), kEraseQuestion.in(global()));
   canvas.pen.font = fDisplay;
-  canvas.text({160, global().japanese() ? 130 : 120},
-              state == kEraseYes ? "### >       <" : "#### >       <");
+  canvas.text(kPlayAreaCentre, state == kEraseYes ? "### >       <" : "#### >       <");
 }
 
 void KeyboardTitle::drawSmallPrint(Canvas& canvas) const {

@@ -10,7 +10,7 @@ namespace kablumers {
 /// The small texts of the title menu.
 struct SmallPrint {
   static constexpr Colour kGrey{64, 64, 64};
-  static constexpr std::string_view kCredit = "A GAME OF BLASTS AND BLOCKS";
+  static constexpr std::string_view kCredit = "FROM THE KABLUMERS TEAM";
 
   std::string_view version = "1.4";
   std::vector<Graphics> whiteIn{Graphics::cga, Graphics::shadow, Graphics::neon};
