@@ -3,11 +3,26 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "platform/video/sdl_rect.h"
 
 namespace kablumers {
+namespace {
+
+/// In memory, because SDL_image takes a failed write to a file for a success.
+std::string encodePng(SDL_Surface* surface) {
+  constexpr int kRoomForHeaders = 4096;
+  std::string png(2 * surface->pitch * surface->h + kRoomForHeaders, '\0');
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromMem(png.data(), static_cast<int>(png.size())), &SDL_RWclose);
+  if (IMG_SavePNG_RW(surface, stream.get(), /*freedst=*/0) != 0) failTo("make a PNG file");
+  png.resize(SDL_RWtell(stream.get()));
+  return png;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(Size size, Alpha alpha)
     : Bitmap(owned(SDL_CreateRGBSurfaceWithFormat(
@@ -38,9 +53,12 @@ Bitmap Bitmap::ofPicture(const Content& content, const Picture& picture) {
 }
 
 void Bitmap::save(const std::string& path) const {
+  const std::string png = encodePng(surface());
   std::error_code reportedBelow;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedBelow);
-  if (IMG_SavePNG(surface(), path.c_str()) != 0) failTo("write " + path);
+  if (!(std::ofstream(path, std::ios::binary) << png << std::flush)) {
+    throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+  }
 }
 
 Bitmap Bitmap::turned() const {

@@ -4,7 +4,7 @@
 
 namespace kablumers {
 
-/// A box of the shown canvas outside which two frames have the same pixels.
+/// The part of the shown canvas to draw anew: outside it the two frames have the same pixels.
 Box damageBetween(const DrawList& before, const DrawList& after);
 
 }  // namespace kablumers

@@ -6,15 +6,17 @@
 
 namespace kablumers {
 
-void Painter::paint(const DrawCommands& commands) {
-  for (const DrawCommand& command : commands) {
-    std::visit([&](const auto& shape) { paint(command, shape); }, command.shape);
-  }
+void Painter::paintAll(const DrawCommands& commands) {
+  for (const DrawCommand& command : commands) paint(command);
+}
+
+void Painter::paint(const DrawCommand& command) {
+  std::visit([&](const auto& shape) { paint(command, shape); }, command.shape);
 }
 
 void Painter::fill(Colour colour) {
   const Box& region = placement_.region;
-  paint({.at = region.corner(), .colour = colour}, RectangleShape{region.size()});
+  paint({.at = region.corner(), .colour = colour, .shape = RectangleShape{region.size()}});
 }
 
 void Painter::tile(const Picture& picture, Point anchor) {
@@ -25,8 +27,7 @@ void Painter::tile(const Picture& picture, Point anchor) {
                                      floorDiv(region.top - anchor.y, height) * height};
   for (int y = first.y; y < region.bottom(); y += height) {
     for (int x = first.x; x < region.right(); x += width) {
-      const SpriteShape sprite{&picture};
-      paint({.at = Point{x, y} + picture.origin, .shape = sprite}, sprite);
+      paint({.at = Point{x, y} + picture.origin, .shape = SpriteShape{&picture}});
     }
   }
 }

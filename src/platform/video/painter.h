@@ -19,12 +19,13 @@ class Painter {
   Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement)
       : renderer_(renderer), pages_(pages), placement_(placement) {}
 
-  void paint(const DrawCommands& commands);
+  void paintAll(const DrawCommands& commands);
   void fill(Colour colour);
   /// Repeats a picture over the whole region, with a corner of it at `anchor`.
   void tile(const Picture& picture, Point anchor);
 
  private:
+  void paint(const DrawCommand& command);
   void paint(const DrawCommand& command, const SpriteShape& sprite);
   void paint(const DrawCommand& command, const TextShape& text);
   void paint(const DrawCommand& command, const RectangleShape& rectangle);

@@ -25,7 +25,7 @@ class Renderer::Target {
     clipTo(damage);
     painter(
         {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
-        .paint(list.overlay);
+        .paintAll(list.overlay);
     SDL_RenderFlush(renderer_.get());
     pages_.endFrame();
   }
@@ -53,7 +53,7 @@ class Renderer::Target {
     SDL_SetRenderTarget(renderer_.get(), unscaledView(view.region.size()));
     paintRegion(list, view.region, {});
     SDL_SetRenderTarget(renderer_.get(), nullptr);
-    clipTo(Box::at({}, frame.size()));
+    clipTo(damage);
     const SDL_Rect to = toSdl(port);
     SDL_RenderCopy(renderer_.get(), unscaled_.get(), nullptr, &to);
   }
@@ -65,7 +65,7 @@ class Renderer::Target {
     if (backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
       inView.tile(*backdrop.picture, backdrop.pinned ? region.corner() : Point());
     }
-    inView.paint(list.room);
+    inView.paintAll(list.room);
   }
 
   SDL_Texture* unscaledView(Size size) {
@@ -88,20 +88,13 @@ Renderer::Renderer(const Content& content) : content_(content) {}
 Renderer::~Renderer() = default;
 
 Box Renderer::draw(const DrawList& list) {
-  Box damage = damageBetween(drawn_, list);
+  const Box damage = damageBetween(drawn_, list);
   if (damage.empty()) return {};
-  // A magnified view is drawn whole or not at all: cutting it would move its pixel grid.
-  for (const View& view : list.views) {
-    const Box port = list.display.shownPort(view.port);
-    const bool magnified = view.visible && port.size() != view.region.size();
-    if (magnified && port.overlaps(damage)) damage = damage.joined(port);
-  }
   const Size size = list.display.shownSize();
   if (!target_ || frame().size() != size) {
     target_.reset();
     target_ = std::make_unique<Target>(content_, size);
   }
-  damage = damage.clippedTo(Box::at({}, size));
   target_->draw(list, damage);
   drawn_ = list;
   return damage;

@@ -56,6 +56,7 @@ void Window::handle(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return;
   const int what = event.window.event;
   if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) scaler_.reset();
+  if (what == SDL_WINDOWEVENT_SIZE_CHANGED) fit_.window = {event.window.data1, event.window.data2};
 }
 
 Size Window::sizeFor(const Display& display) const {

@@ -25,7 +25,7 @@ class Window {
   void handle(const SDL_Event& event);
   /// `damage` is the part of the frame that has changed since the last call.
   void show(const Display& display, const Bitmap& frame, const Box& damage);
-  /// Where the last frame lies in the window.
+  /// Where the canvas lies in the window.
   const WindowFit& fit() const { return fit_; }
 
  private:

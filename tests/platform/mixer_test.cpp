@@ -1,0 +1,97 @@
+#include "platform/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/driver.h"
+#include "engine/files.h"
+#include "support/process.h"
+#include "support/test_game.h"
+
+namespace kablumers {
+namespace {
+
+/// The real mixer, with a file for its sound device.
+class MixerTest : public testing::Test {
+ protected:
+  static constexpr std::size_t kHalfASecond = kSampleRate * kSpeakers / 2;
+
+  MixerTest() {
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", (folder / "heard.raw").c_str(), 1);
+    mixer.emplace(testContent());
+  }
+
+  void run(const std::string& commands) {
+    std::istringstream script(commands);
+    driver.run(script, "test");
+    mixer->follow(game.sound);
+  }
+
+  std::vector<std::int16_t> heard() const {
+    const std::string bytes = readFile(folder / "heard.raw");
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::copy_n(bytes.data(), std::span(samples).size_bytes(),
+                reinterpret_cast<char*>(samples.data()));
+    return samples;
+  }
+
+  /// The peak of the last half second; -1 until that much has been played.
+  int loudness() const {
+    const auto samples = heard();
+    if (samples.size() < kHalfASecond) return -1;
+    return std::ranges::max(std::span(samples).last(kHalfASecond));
+  }
+
+  /// Keeps the mixer following, without moving the game's clock.
+  bool comesToBe(const std::function<bool()>& condition) {
+    return eventually([&] { return mixer->follow(game.sound), condition(); });
+  }
+
+  TemporaryFolder folder;
+  TestGame game;
+  std::ostringstream printed;
+  Driver driver{game, printed};
+  std::optional<Mixer> mixer;
+};
+
+TEST_F(MixerTest, AStagesMusicIsHeardAndFollowsItsVolume) {
+  const auto loud = [&] { return loudness() > 2000; };
+  const auto silent = [&] { return loudness() == 0; };
+  game.sound.stop(nameOf(Effect::sndLogoMusic));
+  run("stage normal 1");
+  ASSERT_TRUE(comesToBe(loud));
+  game.sound.setVolume("mBGM1", 0);
+  ASSERT_TRUE(comesToBe(silent));
+  game.sound.setVolume("mBGM1", 1);
+  ASSERT_TRUE(comesToBe(loud));
+  game.sound.stop("mBGM1");
+  ASSERT_TRUE(comesToBe(silent));
+
+  game.playEffect(Effect::sndKablume);
+  EXPECT_TRUE(comesToBe(loud));
+  EXPECT_TRUE(comesToBe(silent)) << "an effect plays once";
+}
+
+TEST_F(MixerTest, NothingIsHeardWithBothSwitchesOff) {
+  game.sound.stop(nameOf(Effect::sndLogoMusic));
+  game.global.sounds = game.global.music = Switch::off;
+  run("stage normal 1\nstep 30\ndown 88\nstep\ndown 90\nstep 2");
+  ASSERT_TRUE(comesToBe([&] { return heard().size() > 3 * kHalfASecond; }));
+  EXPECT_EQ(std::ranges::max(heard()), 0);
+}
+
+TEST(VolumeRamp, ACutToSilenceIsSpreadTooThinToClick) {
+  VolumeRamp ramp;
+  ramp.glideTo(0);
+  std::vector<std::int16_t> samples(4096, 30000);
+  ramp.apply(samples);
+  EXPECT_GT(samples.front(), 29900);
+  EXPECT_EQ(std::ranges::adjacent_find(samples, [](int a, int b) { return a - b > 30; }),
+            samples.end());
+  EXPECT_TRUE(samples.back() == 0 && ramp.silent());
+}
+
+}  // namespace
+}  // namespace kablumers

@@ -1,0 +1,182 @@
+#include "platform/video/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+#include "platform/video/scaler.h"
+#include "support/temporary_folder.h"
+
+namespace kablumers {
+namespace {
+
+const std::map<char, std::uint32_t> kInks{
+    {'.', 0x000000}, {'r', 0xff0000}, {'g', 0x00ff00}, {'b', 0x0000ff}, {'w', 0xffffff}};
+constexpr Colour kBlue{0, 0, 255};
+
+/// Rows of inks, with a blank between two rows; "?" is any other colour.
+std::string spelled(const Bitmap& bitmap) {
+  std::string text;
+  for (int y = 0; y < bitmap.size().height; ++y) {
+    if (y > 0) text += ' ';
+    for (const std::uint32_t pixel : std::span(bitmap.row(y), bitmap.size().width)) {
+      const auto ink =
+          std::ranges::find(kInks, pixel & 0xffffff, [](auto& one) { return one.second; });
+      text += ink == kInks.end() ? '?' : ink->first;
+    }
+  }
+  return text;
+}
+
+std::vector<std::uint32_t> pixelsOf(const Bitmap& bitmap) {
+  std::vector<std::uint32_t> pixels(bitmap.row(0), bitmap.row(bitmap.size().height));
+  for (std::uint32_t& pixel : pixels) pixel &= 0xffffff;
+  return pixels;
+}
+
+/// Its one picture is red and green over white and clear, away from the corner of its page.
+class RendererTest : public testing::Test {
+ protected:
+  RendererTest() {
+    Bitmap page({5, 4}, Bitmap::Alpha::used);
+    page.row(1)[1] = 0xffff0000;
+    page.row(1)[2] = 0xff00ff00;
+    page.row(2)[1] = 0xffffffff;
+    page.save(folder / "page.png");
+    content.assetsFolder = folder.path();
+    content.pictures = PictureCatalog::parse(
+        "page page.png  picture sFlag 2 2 0 0  frame 0 1 1 2 2 0 0  "
+        "font fFlags 2  glyph 65 2 0 1 1 2 2 0 0");
+    flag = &content.pictures.pictures["sFlag"];
+  }
+
+  static DrawList plain(Size size) {
+    return {.display = {size}, .views = RoomSetup::plain("", size, size).views, .roomSize = size};
+  }
+
+  std::string drawn(const DrawList& list) {
+    renderer.draw(list);
+    return spelled(renderer.frame());
+  }
+
+  DrawCommand anyCommand(Random& random) {
+    const auto point = [&](int low, int high) {
+      return Point{random.whole(low, high), random.whole(low, high)};
+    };
+    const std::array<decltype(DrawCommand::shape), 4> shapes{
+        SpriteShape{flag, 0, point(-2, 2)}, RectangleShape{{random.whole(0, 9), 3}},
+        TextShape{&content.pictures.fonts["fFlags"], "AA#A", HAlign::centre},
+        TriangleShape{point(-9, 9), point(-9, 9)}};
+    return {point(-4, 44), random.whole(0, 1) ? kWhite : kBlue,
+            static_cast<std::uint8_t>(random.whole(0, 1) ? 255 : 100), shapes[random.whole(0, 3)]};
+  }
+
+  void changeSomething(DrawList& list, Random& random) {
+    DrawCommands& commands = random.whole(0, 1) ? list.room : list.overlay;
+    const auto place = [&] { return commands.begin() + random.whole(0, commands.size() - 1); };
+    switch (commands.empty() ? 0 : random.whole(0, 5)) {
+      case 0: commands.push_back(anyCommand(random)); break;
+      case 1: commands.insert(place(), anyCommand(random)); break;
+      case 2: commands.erase(place()); break;
+      case 3: std::iter_swap(place(), place()); break;
+      case 4: list.views[random.whole(0, 1)].moveTo({random.whole(0, 9), 0}); break;
+      default: list.views[1].visible = random.whole(0, 3) > 0;
+    }
+  }
+
+  TemporaryFolder folder;
+  Content content;
+  const Picture* flag = nullptr;
+  Renderer renderer{content};
+};
+
+TEST_F(RendererTest, DrawsEachKindOfCommand) {
+  const std::vector<std::pair<DrawCommand, std::string>> cases{
+      {{{1, 0}, kWhite, 255, SpriteShape{flag}}, ".rg. .w.. ...."},
+      {{{3, 0}, kWhite, 255, SpriteShape{flag, 0, {-1, 1}}}, ".gr. ..w. ...."},
+      {{{0, 3}, kWhite, 255, SpriteShape{flag, 0, {2, -1}}}, ".... ww.. rrgg"},
+      {{{-1, 2}, kWhite, 255, SpriteShape{flag}}, ".... .... g..."},
+      {{{0, 0}, kWhite, 128, SpriteShape{flag}}, "??.. ?... ...."},
+      {{{4, 0}, kBlue, 255, TextShape{&content.pictures.fonts["fFlags"], "AA", HAlign::right}},
+       ".... b.b. ...."},
+      {{{2, 1}, kBlue, 255, RectangleShape{{9, 1}}}, ".... ..bb ...."},
+      {{{0, 0}, kBlue, 255, TriangleShape{{4, 0}, {0, 3}}}, "bbb. bb.. b..."},
+  };
+  DrawList list = plain({4, 3});
+  for (const auto& [command, expected] : cases) {
+    list.room = {command};
+    EXPECT_EQ(drawn(list), expected);
+  }
+}
+
+TEST_F(RendererTest, AViewIsClippedAndMagnifiedAndOneOutsideTheRoomShowsOnlyTheColour) {
+  DrawList list = plain({6, 4});
+  list.backdrop = {.colour = kBlue, .picture = flag};
+  list.views[0].moveTo({-20, -20});
+  list.views[1] = {.region = {5, 0, 2, 1}, .port = {1, 1, 4, 2}, .visible = true};
+  EXPECT_EQ(drawn(list), "bbbbbb bggrrb bggrrb bbbbbb");
+  list.backdrop.pinned = true;
+  list.overlay = {{{4, 2}, kWhite, 255, RectangleShape{{2, 1}}}};
+  EXPECT_EQ(drawn(list), "bbbbbb brrggb brrgww bbbbbb");
+}
+
+TEST_F(RendererTest, SidewaysTheOverlayIsTurnedAndTheViewStaysUpright) {
+  DrawList list = plain({4, 6});
+  list.display.sideways = {.stage = {0, 0, 2, 2}, .room = {0, 0, 4, 4}};
+  list.views[0].region = list.views[0].port = {0, 0, 2, 2};
+  list.room = {{.shape = SpriteShape{flag}}};
+  list.overlay = {{.at = {0, 4}, .shape = SpriteShape{flag}},
+                  {.at = {4, 4}, .shape = SpriteShape{flag, 0, {-1, 1}}}};
+  EXPECT_EQ(drawn(list), "wrrrgg .grrgg .gww.. wrww..");
+}
+
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
+  Random random(3);
+  DrawList list = plain({40, 40});
+  list.backdrop.picture = flag;
+  list.views[1] = {.region = {0, 0, 10, 8}, .port = {4, 6, 20, 16}, .visible = true};
+  for (int round = 0; round < 1500; ++round) {
+    if (round == 1000) list.display.sideways = {.stage = {0, 0, 40, 40}, .room = {5, 5, 30, 30}};
+    changeSomething(list, random);
+    renderer.draw(list);
+    Renderer fresh(content);
+    fresh.draw(list);
+    ASSERT_EQ(pixelsOf(renderer.frame()), pixelsOf(fresh.frame())) << "round " << round;
+    ASSERT_TRUE(renderer.draw(list).empty());
+  }
+}
+
+TEST_F(RendererTest, APageIsReadWhenItFirstShowsAndAgainAfterALongRest) {
+  DrawList list = plain({4, 4});
+  list.room = {{.shape = SpriteShape{flag}}};
+  renderer.draw(list);
+  std::filesystem::remove(folder / "page.png");
+  list.room.front().at = {1, 1};
+  EXPECT_NO_THROW(renderer.draw(list));
+  list.room.front().at = {50, 50};
+  for (int frame = 0; frame < 250; ++frame) {
+    list.backdrop.colour.red = frame;
+    renderer.draw(list);
+  }
+  list.room.front().at = {};
+  EXPECT_THROW(renderer.draw(list), std::runtime_error);
+}
+
+TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
+  Bitmap frame({4, 1}, Bitmap::Alpha::ignored);
+  frame.row(0)[1] = 0xffffff;
+  const std::map<int, std::vector<std::uint32_t>> cases{
+      {2, {0x7f7f7f, 0}},
+      {4, {0, 0xffffff, 0, 0}},
+      {8, {0, 0, 0xffffff, 0xffffff, 0, 0, 0, 0}},
+      {10, {0, 0, 0x7f7f7f, 0xffffff, 0xffffff, 0, 0, 0, 0, 0}}};
+  for (const auto& [width, expected] : cases) {
+    Scaler scaler(frame.size(), {width, 1});
+    const auto row = scaler.row(frame, 0, 0, width);
+    EXPECT_EQ(std::vector(row.begin(), row.end()), expected);
+    const Box reach = scaler.reachOf({1, 0, 1, 1});
+    for (int x = 0; x < width; ++x) EXPECT_EQ(reach.contains({x, 0}), expected[x] != 0);
+  }
+}
+
+}  // namespace
+}  // namespace kablumers
