@@ -18,7 +18,7 @@ constexpr Steering kPressJump{.jump = true, .jumpPressed = true};
 constexpr Steering kHoldJump{.jump = true};
 
 /// A body at the origin among boxes that belong to both families of ground.
-struct Yard {
+struct Trial {
   std::vector<Box> boxes{kFloor};
   Body body{.vvel = 1.5, .uncap = kStartGateSteps};
 
@@ -42,19 +42,19 @@ struct Yard {
 };
 
 TEST(Movement, AHeldJumpRises37PixelsAndFallsInItsTenthStep) {
-  Yard yard;
-  EXPECT_EQ(yard.down(kPressJump, 1), Moves{-8});
-  EXPECT_EQ(yard.down(kHoldJump, 9), (Moves{-6, -5, -4, -4, -3, -2, -2, -2, -1 + 2}));
-  EXPECT_FALSE(yard.body.jumping);
-  EXPECT_EQ(yard.body.vvel, 2.5);
+  Trial trial;
+  EXPECT_EQ(trial.down(kPressJump, 1), Moves{-8});
+  EXPECT_EQ(trial.down(kHoldJump, 9), (Moves{-6, -5, -4, -4, -3, -2, -2, -2, -1 + 2}));
+  EXPECT_FALSE(trial.body.jumping);
+  EXPECT_EQ(trial.body.vvel, 2.5);
 }
 
 TEST(Movement, AJumpEndsWhenLetGoOrOneStepAfterACeiling) {
-  Yard open;
+  Trial open;
   open.down(kPressJump, 1);
   EXPECT_EQ(open.down(kNothing, 2), (Moves{-6 + 2, 3}));
 
-  Yard low{{kFloor, {-50, -26, 100, 16}}};
+  Trial low{{kFloor, {-50, -26, 100, 16}}};
   EXPECT_EQ(low.down(kPressJump, 1), Moves{-4});
   EXPECT_TRUE(low.body.jumping);
   EXPECT_EQ(low.down(kHoldJump, 1), Moves{2});
@@ -62,46 +62,46 @@ TEST(Movement, AJumpEndsWhenLetGoOrOneStepAfterACeiling) {
 }
 
 TEST(Movement, AFallSpeedsUpToTenPixels) {
-  Yard yard{{}};
-  EXPECT_EQ(yard.down(kNothing, 10), (Moves{2, 2, 3, 4, 5, 6, 7, 9, 10, 10}));
+  Trial trial{{}};
+  EXPECT_EQ(trial.down(kNothing, 10), (Moves{2, 2, 3, 4, 5, 6, 7, 9, 10, 10}));
 }
 
 TEST(Movement, WalkingSpeedsUpReversesAndBrakes) {
-  Yard yard;
-  EXPECT_EQ(yard.across(kHoldRight, 5), (Moves{1, 2, 3, 4, 4}));
-  EXPECT_EQ(yard.across(kHoldLeft, 8), (Moves{3, 2, 1, 0, -1, -2, -3, -4}));
-  EXPECT_EQ(yard.across(kNothing, 2), (Moves{-2, 0}));
-  yard.across(kHoldRight, 3);
-  EXPECT_EQ(yard.across({.left = true, .right = true}, 2), (Moves{1, 0}));
+  Trial trial;
+  EXPECT_EQ(trial.across(kHoldRight, 5), (Moves{1, 2, 3, 4, 4}));
+  EXPECT_EQ(trial.across(kHoldLeft, 8), (Moves{3, 2, 1, 0, -1, -2, -3, -4}));
+  EXPECT_EQ(trial.across(kNothing, 2), (Moves{-2, 0}));
+  trial.across(kHoldRight, 3);
+  EXPECT_EQ(trial.across({.left = true, .right = true}, 2), (Moves{1, 0}));
 }
 
 TEST(Movement, TheStartGateOpensOnAPressOrInTheTenthStep) {
-  Yard held{.body = {}};
+  Trial held{.body = {}};
   EXPECT_EQ(held.across(kHoldRight, 11), (Moves{0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}));
-  Yard pressed{.body = {}};
+  Trial pressed{.body = {}};
   EXPECT_EQ(pressed.across(kPressRight, 1), Moves{1});
 }
 
 TEST(Movement, AJumpIsStillAllowedOneStepOffALedge) {
   for (const int stepsLate : {0, 1}) {
-    Yard yard{{{-100, 8, 95, 16}}};
-    yard.across(kHoldRight, 1);
-    yard.across(kNothing, stepsLate);
-    EXPECT_EQ(moveBody(yard.body, kPressJump, yard).jumped, stepsLate == 0);
+    Trial trial{{{-100, 8, 95, 16}}};
+    trial.across(kHoldRight, 1);
+    trial.across(kNothing, stepsLate);
+    EXPECT_EQ(moveBody(trial.body, kPressJump, trial).jumped, stepsLate == 0);
   }
 }
 
 TEST(Movement, LowStepsAreWalkedAndHigherLipsOnlyCaughtInAFastFall) {
   for (const int height : {2, 3}) {
-    Yard yard{{kFloor, {6, 8 - height, 100, 16}}};
-    yard.across(kHoldRight, 4);
-    EXPECT_EQ(yard.body.position, (height == 2 ? Point{10, -2} : Point{0, 0}));
-    EXPECT_EQ(yard.body.hvel, 4);
+    Trial trial{{kFloor, {6, 8 - height, 100, 16}}};
+    trial.across(kHoldRight, 4);
+    EXPECT_EQ(trial.body.position, (height == 2 ? Point{10, -2} : Point{0, 0}));
+    EXPECT_EQ(trial.body.hvel, 4);
   }
   for (const int lip : {4, 5}) {
-    Yard yard{{{6, 18 - lip, 100, 16}}, {.vvel = 10}};
-    moveBody(yard.body, kPressRight, yard);
-    EXPECT_EQ(yard.body.position, (lip == 4 ? Point{1, 6} : Point{0, 10}));
+    Trial trial{{{6, 18 - lip, 100, 16}}, {.vvel = 10}};
+    moveBody(trial.body, kPressRight, trial);
+    EXPECT_EQ(trial.body.position, (lip == 4 ? Point{1, 6} : Point{0, 10}));
   }
 }
 

@@ -20,8 +20,6 @@ constexpr int kLargestRoom = 16'384;
 constexpr int kLargestCount = 999;
 constexpr int kFarthest = 100'000;
 
-constexpr InputLatch::FingerId kFinger = 0;
-
 [[noreturn]] void unknown(std::string_view what, std::string_view name) {
   throw std::invalid_argument(fmt::format("there is no {} '{}'", what, name));
 }
@@ -68,8 +66,10 @@ void Driver::runLine(ScriptLine& line) {
       {"step", &Driver::step},
       {"down", &Driver::down},
       {"up", &Driver::up},
-      {"touch", &Driver::touch},
-      {"lift", &Driver::lift},
+      {"touch", &Driver::touch<1>},
+      {"lift", &Driver::lift<1>},
+      {"touch2", &Driver::touch<2>},
+      {"lift2", &Driver::lift<2>},
       {"room", &Driver::room},
       {"stage", &Driver::stage},
       {"empty", &Driver::empty},
@@ -107,11 +107,13 @@ void Driver::setKeys(ScriptLine& line, bool held) {
   for (const int code : codes) hands_.setKey(code, held);
 }
 
-void Driver::touch(ScriptLine& line) { hands_.touch(kFinger, lastPoint(line)); }
+template <InputLatch::FingerId Finger>
+void Driver::touch(ScriptLine& line) { hands_.touch(Finger, lastPoint(line)); }
 
+template <InputLatch::FingerId Finger>
 void Driver::lift(ScriptLine& line) {
   line.expectEnd();
-  hands_.lift(kFinger);
+  hands_.lift(Finger);
 }
 
 void Driver::room(ScriptLine& line) {

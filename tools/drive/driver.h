@@ -30,7 +30,9 @@ class Driver {
   void step(ScriptLine& line);
   void down(ScriptLine& line) { setKeys(line, true); }
   void up(ScriptLine& line) { setKeys(line, false); }
+  template <InputLatch::FingerId Finger>
   void touch(ScriptLine& line);
+  template <InputLatch::FingerId Finger>
   void lift(ScriptLine& line);
   void room(ScriptLine& line);
   void stage(ScriptLine& line);
