@@ -9,10 +9,12 @@ using enum CreatureColour;
 TEST(ActiveCreature, AHeldJumpClears37PixelsLessTheFirstOfTheFall) {
   Yard yard;
   const ActiveCreature& creature = yard.ready(red, 100);
-  yard.hold({kJumpKey}, 9);
-  EXPECT_EQ(creature.y(), Yard::kStanding - 36);
+  yard.down(kJumpKey);
+  yard.run();
   EXPECT_TRUE(yard.isPlaying(Effect::sndJump));
-  yard.hold({kJumpKey}, 1);
+  yard.run(8);
+  EXPECT_EQ(creature.y(), Yard::kStanding - 36);
+  yard.run();
   EXPECT_EQ(creature.y(), Yard::kStanding - 37 + 2);
 }
 

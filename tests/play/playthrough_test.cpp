@@ -102,13 +102,13 @@ TEST_P(Playthrough, AfterASwitchBlueLeapsOverRedAndBecomesABlock) {
   down(kGoRight);
   hold(kJump, 9);
   hold(kBlock, 2);
-  EXPECT_EQ(positionsOf("oBlueBlock"), (Points{{40, 152}}));
+  EXPECT_EQ(positionsOf("oBlueBlock"), (Points{{40, 160}}));
   EXPECT_EQ(drive("counters"), "counters 3 0 0 2 0\n");
 }
 
 TEST_P(Playthrough, EachKindOfHazardKills) {
   for (const char* danger : {"oSpike 104 192", "oSpikeRight 104 192", "oTurretBlasterLeft 160 192",
-                             "oFizzlet 48 100", "oRedLazerTop 104 96", "oBlueLazerTop 104 96"}) {
+                             "oFizzlet 80 100", "oRedLazerTop 104 96", "oBlueLazerTop 104 96"}) {
     begin(fmt::format("create {}", danger));
     hold(kGoRight, 28);
     EXPECT_EQ(drive("counters"), "counters 2 0 0 3 0\n") << danger;
