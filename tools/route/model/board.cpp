@@ -41,15 +41,25 @@ Plane Board::deadlyFor(CreatureColour colour) const {
   return deadly;
 }
 
-Space Board::spaceFor(CreatureColour colour) const {
+Space Board::spaceFor(CreatureColour colour, Skill skill) const {
   Plane solid = fixed_;
   solid |= breakable_;
-  return {solid, deadlyFor(colour), layout_->size.width};
+  Plane shunned = deadlyFor(colour);
+  for (const CreatureColour other : colours()) {
+    if (skill == Skill::modest && other != colour) {
+      shunned.addSpotsTouching(squareAt(cellOf(creature(other).spot)));
+    }
+  }
+  return {solid, shunned, layout_->size.width};
 }
 
 bool Board::play(const Leg& leg) {
   const CreatureColour colour = *leg.colour;
   if (leg.deed == Deed::block && layout_->noBlock.anyIn(squareAt(leg.cell))) return false;
+  const auto inTheWay = [&](CreatureColour other) {
+    return other != colour && squareAt(cellOf(creature(other).spot)).overlaps(squareAt(leg.cell));
+  };
+  if (leg.deed != Deed::blast && std::ranges::any_of(colours(), inTheWay)) return false;
   // Leaving a button builds its beams anew, even while another of its circuit is held.
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) {
     held_[indexOf(*circuit)] = false;
@@ -86,7 +96,7 @@ void Board::placeBlock(CreatureColour colour, Box block) {
 
 void Board::walkTo(CreatureColour colour, Point cell) {
   const Point left = leftSpotOf(cell);
-  creatures_[indexOf(colour)].spot = spaceFor(colour).floor.has(left) ? left : left + kRight;
+  creatures_[indexOf(colour)].spot = spaceFor(colour, Skill::perfect).floor.has(left) ? left : left + kRight;
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) held_[indexOf(*circuit)] = true;
 }
 

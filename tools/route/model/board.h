@@ -6,7 +6,7 @@
 
 namespace kablumers::route {
 
-/// A stage between two legs of a plan, in the coarse model. Creatures do not hinder each other here.
+/// A stage between two legs of a plan, in the coarse model.
 class Board {
  public:
   struct Creature {
@@ -35,7 +35,7 @@ class Board {
   std::optional<Circuit> buttonUnder(CreatureColour colour) const;
   /// The deadly spots that this colour meets once it sets off.
   Plane deadlyFor(CreatureColour colour) const;
-  Space spaceFor(CreatureColour colour) const;
+  Space spaceFor(CreatureColour colour, Skill skill) const;
 
   /// Plays a blast, block or goto whose cell its creature can reach. False if the game would refuse
   /// it, or a gem or a waiting creature is lost by it.

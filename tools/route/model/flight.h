@@ -8,8 +8,8 @@ namespace kablumers::route {
 
 /// How well the coarse model's player jumps.
 enum class Skill {
-  perfect,  ///< Takes off in the last step that allows it.
-  modest,   ///< Takes off with both feet on the ledge: jumps 8 px less far.
+  perfect,  ///< Takes off in the last step that allows it, and passes through waiting creatures.
+  modest,   ///< Jumps 12 px less far, and goes round waiting creatures.
 };
 
 /// A jump or a fall, row by row.
@@ -57,5 +57,12 @@ inline constexpr std::array<FlightRule, kFlightCount> kFlightRules{{
 }};
 
 constexpr const FlightRule& ruleOf(Flight flight) { return kFlightRules[indexOf(flight)]; }
+
+/// How many spots to either side a player gets in this part of a flight.
+constexpr int driftOf(Flight flight, Skill skill) {
+  const int steps = ruleOf(flight).steps;
+  if (skill == Skill::perfect) return steps;
+  return flight == Flight::takeOff ? 0 : flight == Flight::apex ? steps - 1 : steps;
+}
 
 }  // namespace kablumers::route

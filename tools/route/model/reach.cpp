@@ -55,9 +55,8 @@ class Flood {
   void fly(Flight flight, int row, Lane spots) {
     while (space_.open.hasRow(row)) {
       const FlightRule& rule = ruleOf(flight);
-      const bool timid = flight == Flight::takeOff && skill_ == Skill::modest;
       spots = spots & space_.open[row];
-      for (int step = timid ? 0 : rule.steps; step > 0; --step) {
+      for (int step = driftOf(flight, skill_); step > 0; --step) {
         spots = spots.spread() & space_.open[row];
       }
       Lane& flown = flown_[row * kFlightCount + static_cast<int>(flight)];

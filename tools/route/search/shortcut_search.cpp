@@ -3,7 +3,6 @@
 #include <numeric>
 #include <span>
 #include <unordered_set>
-#include <utility>
 
 #include "route/search/moves.h"
 #include "route/search/selection.h"
@@ -18,12 +17,21 @@ constexpr int kFirstWidth = 6;
 constexpr int kWidestBeam = 96;
 constexpr int kActionsTried = 48;
 constexpr int kWalksInARow = 4;
-constexpr std::size_t kRoutesKeptPerCost = 3;
+constexpr int kRoutesKeptPerCost = 3;
+
+/// Whether most actions of two routes are at the same cells.
+bool alike(const Plan& one, const Plan& other) {
+  const auto shared = std::ranges::count_if(one, [&](const Leg& leg) {
+    return leg.spendsCreature() && std::ranges::count(other, leg.cell, &Leg::cell) > 0;
+  });
+  return 2 * shared >= costOf(one);
+}
 
 class Search {
  public:
   Search(const Layout& layout, const Plan& guide, Skill skill, int effort)
       : start_(Board(layout), {}, skill),
+        skill_(skill),
         workLeft_(effort * kWorkPerEffort),
         passesLeft_(effort * kPassesPerEffort),
         bestCost_(std::accumulate(layout.counts.begin(), layout.counts.end(), 0)) {
@@ -44,18 +52,20 @@ class Search {
   }
 
  private:
-  /// One beam search, as deep as could still improve on the best route.
+  /// One beam search, as deep as could still improve on the best route or match it.
   void pass(int width) {
     seen_.clear();
     charge();
     Selection selection;
-    const Plan guide = guide_;
+    // A pass that looks for another route as good as the best must not be led along that one.
+    const bool matching = !routes_.empty() && wantsMoreOfBest() && passesLeft_ % 2 == 0;
+    const Plan guide = matching ? Plan() : guide_;
     std::vector<Prospect> beam{prospectOf(start_, Effort(start_.board(), temper_))};
     for (int spent = 0; spent < bestCost_ && !beam.empty() && workLeft_ > 0; ++spent) {
       joinGuide(guide, spent, beam);
       addWalks(beam, width, selection);
       for (const Prospect& prospect : beam) spliceOntoGuide(prospect.situation, spent);
-      if (spent + 1 >= bestCost_) return;
+      if (spent + 1 == bestCost_ && !(matching && wantsMoreOfBest())) return;
       beam = selection.pick(expand(beam, true), width);
     }
   }
@@ -81,7 +91,7 @@ class Search {
         std::optional<Board> board = situation.boardAfter(leg);
         if (!board || !seen_.insert(board->hash()).second) continue;
         Situation next = situation.followedBy(leg, std::move(*board));
-        charge();
+        charge(skill_ == Skill::modest ? static_cast<int>(next.board().colours().size()) : 1);
         if (recordIfClear(next)) continue;
         pool.push_back(errandsOf(next.board(), temper_) == errands
                            ? prospectOf(std::move(next), effort)
@@ -125,18 +135,40 @@ class Search {
   }
 
   bool recordIfClear(const Situation& situation) {
-    const std::optional<CreatureColour> finisher = situation.finisher();
-    if (!finisher) return false;
+    if (!situation.finisher()) return false;
     const int cost = costOf(situation.plan());
-    if (cost < bestCost_) guide_ = situation.plan();
-    bestCost_ = std::min(bestCost_, cost);
-    Plan route = situation.plan();
-    route.push_back({Deed::goal, finisher});
-    if (std::cmp_less(std::ranges::count(routes_, cost, costOf), kRoutesKeptPerCost) &&
-        std::ranges::count(routes_, route) == 0) {
-      routes_.push_back(std::move(route));
-    }
+    if (cost > bestCost_ || (cost == bestCost_ && !wantsMoreOfBest())) return true;
+    Plan route = withoutIdleWalks(situation.plan());
+    if (cost < bestCost_) guide_ = route;
+    bestCost_ = cost;
+    route.push_back({Deed::goal, outcomeOf(route)->finisher()});
+    const auto resembles = [&](const Plan& kept) { return costOf(kept) == cost && alike(kept, route); };
+    if (wantsMoreOfBest() && std::ranges::none_of(routes_, resembles)) routes_.push_back(route);
     return true;
+  }
+
+  /// The real game may refuse a route, so a few unlike ones of each cost are gathered.
+  bool wantsMoreOfBest() const {
+    return std::ranges::count(routes_, bestCost_, costOf) < kRoutesKeptPerCost;
+  }
+
+  std::optional<Situation> outcomeOf(const Plan& legs) const {
+    std::optional<Situation> situation = start_;
+    for (const Leg& leg : legs) {
+      if (situation) situation = situation->after(leg);
+    }
+    return situation;
+  }
+
+  Plan withoutIdleWalks(Plan route) const {
+    for (std::size_t i = route.size(); i-- > 0;) {
+      if (route[i].spendsCreature()) continue;
+      Plan shorter = route;
+      shorter.erase(shorter.begin() + i);
+      const std::optional<Situation> outcome = outcomeOf(shorter);
+      if (outcome && outcome->finisher()) route = std::move(shorter);
+    }
+    return route;
   }
 
   void charge(int boards = 1) { workLeft_ -= boards * start_.board().layout().rows(); }
@@ -145,6 +177,7 @@ class Search {
   static constexpr int kEffortWork = 10;
 
   Situation start_;
+  Skill skill_;
   long workLeft_;
   int passesLeft_;
   int bestCost_;

@@ -6,10 +6,10 @@ Situation::Situation(Board board, Plan plan, Skill skill)
     : board_(std::move(board)), plan_(std::move(plan)), skill_(skill) {
   for (const CreatureColour colour : board_.colours()) {
     std::shared_ptr<const Reach>& reach = reach_[indexOf(colour)];
-    reach = neighboursReach(colour);
+    if (skill_ == Skill::perfect) reach = neighboursReach(colour);
     if (reach) continue;
     reach = std::make_shared<const Reach>(
-        reachFrom(board_.spaceFor(colour), board_.creature(colour).spot, skill_));
+        reachFrom(board_.spaceFor(colour, skill_), board_.creature(colour).spot, skill_));
   }
 }
 
