@@ -8,6 +8,7 @@ namespace kablumers::route {
 namespace {
 
 constexpr std::size_t kMostNodes = 900'000;
+constexpr std::size_t kNodesOnceClose = 300'000;
 constexpr int kLongestLeg = 2000;
 /// A creature that is left somewhere must be safe there for as long as it takes to switch away.
 constexpr int kSafeRest = 24;
@@ -20,8 +21,8 @@ constexpr int kOffCompassCost = 2;
 /// before it tries anything to the pixel.
 constexpr int kCrowdingCost = 4;
 
-constexpr std::array<Keys, 6> kChoices{kNoKeys,  kRightKey,           kLeftKey,
-                                       kJumpKey, kJumpKey | kRightKey, kJumpKey | kLeftKey};
+constexpr std::array<Keys, 6> kChoices{
+    kNoKeys, kRightKey, kLeftKey, kJumpKey, kJumpKey | kRightKey, kJumpKey | kLeftKey};
 
 /// A moment at which the keys may change.
 struct Node {
@@ -44,7 +45,8 @@ class LegSearch {
   std::optional<LegKeys> from(Point start) {
     add({.body = {.position = start, .vvel = movement::kRestingSpeed},
          .view = camera_.region.corner()});
-    while (!open_.empty() && nodes_.size() < kMostNodes && nearestMiss_ > 0) {
+    while (!open_.empty() && nodes_.size() < (nearestMiss_ == 1 ? kNodesOnceClose : kMostNodes) &&
+           nearestMiss_ > 0) {
       const int index = -open_.top().second;
       open_.pop();
       for (const Keys keys : kChoices) branch(index, keys);
@@ -116,7 +118,8 @@ class LegSearch {
   bool canStay(const Node& node) {
     const Box box = node.body.box();
     const Box square = squareAt(cellOf(node.body));
-    if (!node.resting() || !course_.solid(box + kDown) || square.joined(box) != square) return false;
+    if (!node.resting() || !course_.solid(box + kDown) || square.joined(box) != square)
+      return false;
     for (int step = 1; step <= kSafeRest; ++step) {
       if (course_.unsafe(box, node.step + step)) return false;
     }
@@ -127,7 +130,8 @@ class LegSearch {
     const Body& body = node.body;
     return keyOf({body.position.x, body.position.y, body.hvel, static_cast<int>(body.vvel * 16),
                   body.jumping, body.yescanjump, body.uncap, node.keys,
-                  course_.timed() ? node.step : 0, inSight(body.position, camera_) ? 0 : node.step});
+                  course_.timed() ? node.step : 0,
+                  inSight(body.position, camera_) ? 0 : node.step});
   }
 
   std::uint64_t roughKey(const Node& node) const {

@@ -53,6 +53,10 @@ class Prover {
         proof_.failedLeg = leg;
       }
     }
+    if (!fineLegs_.empty()) {
+      proof_.notes.push_back(fmt::format("legs that take a jump from the very edge of a ledge: {}",
+                                         fmt::join(fineLegs_, ", ")));
+    }
     proof_.keys = run_.script();
     proof_.cleared = run_.cleared();
     proof_.creaturesLeft = run_.creaturesLeft();
@@ -98,7 +102,8 @@ class Prover {
   }
 
   void checkCounters() const {
-    if (run_.creaturesLeft() < expected_) throw LegFailure("a creature, active or waiting, has died");
+    if (run_.creaturesLeft() < expected_)
+      throw LegFailure("a creature, active or waiting, has died");
     if (run_.creaturesLeft() > expected_) throw LegFailure("the game refused the deed");
   }
 
@@ -135,7 +140,8 @@ class Prover {
     const Compass compass(space, reach, targetsOf(leg, layout_), !leg.spendsCreature());
     const std::optional<LegKeys> keys =
         findLegKeys(course, compass, leg, layout_.goal, creature.position(), run_.camera());
-    if (!keys || (leg.deed != Deed::goal && cellsBetween(keys->cell, asked.cell) > kCellTolerance)) {
+    if (!keys ||
+        (leg.deed != Deed::goal && cellsBetween(keys->cell, asked.cell) > kCellTolerance)) {
       throw LegFailure(
           "no keys found: too fine a jump, or hazards or a waiting creature bar the way" +
           (keys ? fmt::format("; the nearest cell is {},{}", keys->cell.x, keys->cell.y) : ""));
@@ -143,7 +149,7 @@ class Prover {
     if (leg.deed != Deed::goal) leg.cell = keys->cell;
     if (leg.cell != asked.cell) note(asked, "played as " + leg.text());
     if (!reaches(reachOf(space, creature, Skill::modest), leg, layout_)) {
-      note(asked, "takes a jump from the very edge");
+      fineLegs_.push_back(number_);
     }
     steer(*leg.colour, keys->steps);
   }
@@ -154,7 +160,8 @@ class Prover {
     const Point nearest =
         std::ranges::min(cells, {}, [&](Point cell) { return cellsBetween(cell, leg.cell); });
     if (cellsBetween(nearest, leg.cell) > kCellTolerance) {
-      throw LegFailure(fmt::format("out of reach; the nearest cell is {},{}", nearest.x, nearest.y));
+      throw LegFailure(
+          fmt::format("out of reach; the nearest cell is {},{}", nearest.x, nearest.y));
     }
     leg.cell = nearest;
   }
@@ -200,6 +207,7 @@ class Prover {
   Playthrough run_;
   int expected_;  ///< The creatures that should be left by now.
   std::size_t number_ = 0;
+  std::vector<std::size_t> fineLegs_;  ///< Those that a modest player could not make.
   Proof proof_;
 };
 

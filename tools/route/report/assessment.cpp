@@ -1,5 +1,7 @@
 #include "route/report/assessment.h"
 
+#include <ranges>
+
 #include "foundation/expert_targets.h"
 #include "route/model/enclosure.h"
 #include "route/proof/pad_safety.h"
@@ -9,6 +11,16 @@ namespace kablumers::route {
 namespace {
 
 constexpr int kConfirmationsTried = 3;
+constexpr int kModestRounds = 2;
+
+/// The cells of the first leg that was not played as planned, and of the one before it.
+std::vector<Point> culprits(const Plan& route, const Plan& played) {
+  const auto astray = std::ranges::mismatch(route, played).in1;
+  std::vector<Point> cells;
+  if (astray != route.end()) cells.push_back(astray->cell);
+  if (astray != route.begin()) cells.push_back(std::prev(astray)->cell);
+  return cells;
+}
 
 }  // namespace
 
@@ -38,30 +50,39 @@ bool Assessment::tooCheap(int cost) const {
 }
 
 void Assessment::search(const Content& content, int effort) {
-  // Routes without perfect jumps come first, since they nearly always hold.
+  // Routes without perfect jumps come first, since they nearly always hold. When none does, the
+  // search goes again without the cells that failed.
   const Layout layout(stage);
-  Plan guide = proof ? proof->played : Plan();
-  for (const Skill skill : {Skill::modest, Skill::perfect}) {
-    const std::vector<Plan> routes = searchRoutes(layout, guide, skill, effort);
-    confirm(content, routes);
-    if (cheapest) guide = *cheapest;
+  SearchOrders orders{.skill = Skill::modest, .effort = effort};
+  if (proof) orders.guide = proof->played;
+  for (int round = 0; round < kModestRounds; ++round) {
+    const std::vector<Point> failed = confirm(content, searchRoutes(layout, orders));
+    if (failed.empty() || shortcut) break;
+    std::ranges::copy(failed, std::back_inserter(orders.shunned));
   }
+  orders.skill = Skill::perfect;
+  if (shortcut) orders.guide = shortcut->played;
+  confirm(content, searchRoutes(layout, orders));
 }
 
-void Assessment::confirm(const Content& content, const std::vector<Plan>& routes) {
-  int tries = 0;
-  for (const Plan& route : routes) {
+std::vector<Point> Assessment::confirm(const Content& content, const std::vector<Plan>& routes) {
+  std::vector<Point> failed;
+  for (const Plan& route : routes | std::views::take(kConfirmationsTried)) {
     const bool cheapestYet = !cheapest || costOf(route) < costOf(*cheapest);
     if (cheapestYet) {
       cheapest = route;
       whyUnconfirmed.clear();
     }
-    if (bestKnown() && costOfClear(*bestKnown()) <= costOf(route)) return;
-    if (tries++ == kConfirmationsTried) return;
+    if (bestKnown() && costOfClear(*bestKnown()) <= costOf(route)) break;
     Proof attempt = prove(content, stage, route);
     if (cheapestYet) whyUnconfirmed = attempt.failure;
-    if (attempt.clears()) shortcut = std::move(attempt);
+    if (attempt.clears()) {
+      shortcut = std::move(attempt);
+    } else {
+      std::ranges::copy(culprits(route, attempt.played), std::back_inserter(failed));
+    }
   }
+  return failed;
 }
 
 }  // namespace kablumers::route

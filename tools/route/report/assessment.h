@@ -23,14 +23,16 @@ struct Assessment {
   bool searched;
   std::optional<Point> leak;
   std::optional<CreatureColour> unsafePad;
-  std::optional<Proof> proof;     ///< Of the plan.
-  std::optional<Plan> cheapest;   ///< Of the search, in the coarse model.
-  std::optional<Proof> shortcut;  ///< The cheapest of the search's routes that holds and beats the plan.
-  std::string whyUnconfirmed;     ///< What stopped `cheapest` in the real game, if anything did.
+  std::optional<Proof> proof;    ///< Of the plan.
+  std::optional<Plan> cheapest;  ///< Of the search, in the coarse model.
+  std::optional<Proof>
+      shortcut;  ///< The cheapest of the search's routes that holds and beats the plan.
+  std::string whyUnconfirmed;  ///< What stopped `cheapest` in the real game, if anything did.
 
  private:
   void search(const Content& content, int effort);
-  void confirm(const Content& content, const std::vector<Plan>& routes);
+  /// Plays the routes that would be the best known, and returns the cells at which they failed.
+  std::vector<Point> confirm(const Content& content, const std::vector<Plan>& routes);
 };
 
 }  // namespace kablumers::route

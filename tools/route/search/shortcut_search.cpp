@@ -29,13 +29,13 @@ bool alike(const Plan& one, const Plan& other) {
 
 class Search {
  public:
-  Search(const Layout& layout, const Plan& guide, Skill skill, int effort)
-      : start_(Board(layout), {}, skill),
-        skill_(skill),
-        workLeft_(effort * kWorkPerEffort),
-        passesLeft_(effort * kPassesPerEffort),
+  Search(const Layout& layout, const SearchOrders& orders)
+      : start_(Board(layout), {}, orders.skill),
+        orders_(orders),
+        workLeft_(orders.effort * kWorkPerEffort),
+        passesLeft_(orders.effort * kPassesPerEffort),
         bestCost_(std::accumulate(layout.counts.begin(), layout.counts.end(), 0)) {
-    for (const Leg& leg : guide) {
+    for (const Leg& leg : orders.guide) {
       if (leg.deed <= Deed::go) guide_.push_back(leg);
     }
   }
@@ -88,10 +88,12 @@ class Search {
       const Effort effort(situation.board(), temper_);
       if (acting) legs = promisingActions(situation, effort, kActionsTried, random_);
       for (const Leg& leg : legs) {
+        if (acting && std::ranges::count(orders_.shunned, leg.cell) > 0) continue;
         std::optional<Board> board = situation.boardAfter(leg);
         if (!board || !seen_.insert(board->hash()).second) continue;
         Situation next = situation.followedBy(leg, std::move(*board));
-        charge(skill_ == Skill::modest ? static_cast<int>(next.board().colours().size()) : 1);
+        charge(orders_.skill == Skill::modest ? static_cast<int>(next.board().colours().size())
+                                              : 1);
         if (recordIfClear(next)) continue;
         pool.push_back(errandsOf(next.board(), temper_) == errands
                            ? prospectOf(std::move(next), effort)
@@ -128,7 +130,8 @@ class Search {
 
   void finishAlong(const Situation& from, const Plan& legs) {
     std::optional<Situation> situation = from;
-    for (std::size_t next = 0; situation && !recordIfClear(*situation) && next < legs.size(); ++next) {
+    for (std::size_t next = 0; situation && !recordIfClear(*situation) && next < legs.size();
+         ++next) {
       situation = situation->after(legs[next]);
       charge();
     }
@@ -142,7 +145,9 @@ class Search {
     if (cost < bestCost_) guide_ = route;
     bestCost_ = cost;
     route.push_back({Deed::goal, outcomeOf(route)->finisher()});
-    const auto resembles = [&](const Plan& kept) { return costOf(kept) == cost && alike(kept, route); };
+    const auto resembles = [&](const Plan& kept) {
+      return costOf(kept) == cost && alike(kept, route);
+    };
     if (wantsMoreOfBest() && std::ranges::none_of(routes_, resembles)) routes_.push_back(route);
     return true;
   }
@@ -177,7 +182,7 @@ class Search {
   static constexpr int kEffortWork = 10;
 
   Situation start_;
-  Skill skill_;
+  const SearchOrders& orders_;
   long workLeft_;
   int passesLeft_;
   int bestCost_;
@@ -190,8 +195,8 @@ class Search {
 
 }  // namespace
 
-std::vector<Plan> searchRoutes(const Layout& layout, const Plan& guide, Skill skill, int effort) {
-  return Search(layout, guide, skill, effort).run();
+std::vector<Plan> searchRoutes(const Layout& layout, const SearchOrders& orders) {
+  return Search(layout, orders).run();
 }
 
 }  // namespace kablumers::route

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "route/model/flight.h"
 #include "route/model/layout.h"
 #include "route/model/plan.h"
-#include "route/model/flight.h"
 
 namespace kablumers::route {
 
+struct SearchOrders {
+  Skill skill = Skill::perfect;
+  /// About a second's work for each. It is counted, not timed, so results can be repeated.
+  int effort = 1;
+  Plan guide;                  ///< A known route, each part of which the search tries to better.
+  std::vector<Point> shunned;  ///< Cells at which not to act.
+};
+
 /// The cheapest clears that a beam search over action cells finds in the coarse model, cheapest
-/// first. `guide` is a known route, or empty; the search also tries to improve on each part of it.
-/// The time taken grows with `effort`: about a second for 1. The result depends on nothing else.
-std::vector<Plan> searchRoutes(const Layout& layout, const Plan& guide, Skill skill, int effort);
+/// first.
+std::vector<Plan> searchRoutes(const Layout& layout, const SearchOrders& orders);
 
 }  // namespace kablumers::route
