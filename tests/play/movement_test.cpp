@@ -1,13 +1,11 @@
 #include "play/creatures/movement.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
+#include "yard.h"
 
 namespace kablumers {
 namespace {
 
-using Moves = std::vector<int>;
+using Moves = Numbers;
 
 constexpr Box kFloor{-1000, 8, 2000, 16};
 constexpr Steering kNothing;

@@ -35,6 +35,10 @@ void Blast::step() {
 
 void Blast::collide() {
   forEachTouching<Breakable>(Kind::oImpassableBlock, [](Breakable& piece) { piece.mark(); });
+  // One search here spares hundreds of decals a search each in every step.
+  for (const Kind decals : {Kind::oGrassImage, Kind::oSnowImage, Kind::oSnowImageSpecial}) {
+    forEachTouching(decals, [](Instance& decal) { decal.destroy(); });
+  }
 }
 
 void addBlasts(ObjectRegistry& objects) {

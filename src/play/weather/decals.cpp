@@ -34,14 +34,10 @@ bool Decal::settle() {
 }
 
 void Decal::step() {
-  if (support_ && support_->box().overlaps(box())) return;
+  if (support_) return;  // Solids never move.
   const auto solids = game().instances().allIn(box(), Kind::oSolid);
   if (solids.empty()) return destroy();
   support_ = *solids.front();
-}
-
-void Decal::collide() {
-  if (touches(Kind::decalRemover)) destroy();
 }
 
 void layDecals(Game& game, Kind decal, int left) {

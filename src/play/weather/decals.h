@@ -4,14 +4,14 @@
 
 namespace kablumers {
 
-/// A tuft of grass or a cap of snow on top of one 8 px cell. It goes when its cell does.
+/// A tuft of grass or a cap of snow on top of one 8 px cell. It goes when its cell does, or at
+/// once in a blast.
 class Decal : public Object {
  public:
   static constexpr bool kScenery = true;
 
   void create() override;
   void step() override;
-  void collide() override;
 
  private:
   /// Moves it off what it should not lie on; false if there is no place for it.
