@@ -20,7 +20,7 @@ Course::Course(const Playthrough& run, const Layout& layout, const Instance& cre
   for (const Box& box : run.boxesOf(Kind::oScreen)) markTouching(box, kNoBlock);
   // A waiting creature would push the active one about; it is simpler never to touch it.
   for (const Box& box : run.boxesOf(Kind::oDummyParent)) {
-    if (box != creature.box()) markTouching(box, kShunned);
+    if (box != creature.box()) markTouching(box, kShunned | kNoBlock);
   }
   for (const Instance* hazard : run.deadlyHazards()) {
     if (!comesAndGoes(*hazard)) addHazard(hazard->box());

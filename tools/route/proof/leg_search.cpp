@@ -15,6 +15,8 @@ constexpr int kSafeRest = 24;
 
 // Nodes are tried in order of cost so far plus the compass's guess. Costs are in steps.
 constexpr int kKeyChangeCost = 2;
+/// Waiting is cheap, so that a long wait is tried before every way of hopping about meanwhile.
+constexpr int kStepsWaitedPerCost = 8;
 constexpr int kCompassWeight = 3;
 constexpr int kOffCompassCost = 2;
 /// Added for each earlier node that is nearly the same, so that the search goes everywhere roughly
@@ -64,7 +66,9 @@ class LegSearch {
       advance(node, keys);
       if (node.step > kLongestLeg || course_.unsafe(node.body.box(), node.step)) return;
     }
-    node.cost += changes ? kKeyChangeCost : 0;
+    const bool waits = !changes && nodes_[parent].resting() && node.resting();
+    node.cost +=
+        changes ? kKeyChangeCost + kShortestHold : !waits || node.step % kStepsWaitedPerCost == 0;
     node.parent = parent;
     add(node);
   }
@@ -85,7 +89,6 @@ class LegSearch {
     node.view = camera_.region.corner();
     node.keys = keys;
     ++node.step;
-    ++node.cost;
   }
 
   void add(Node node) {
@@ -111,8 +114,7 @@ class LegSearch {
     const Box before = node.body.box();
     advance(node, kNoKeys);
     if (leg_.deed == Deed::blast) return node.body.gateOpen();
-    return !course_.forbidsBlock(before) && !course_.forbidsBlock(node.body.box()) &&
-           !course_.unsafe(node.body.box(), node.step);
+    return !course_.forbidsBlock(before) && !course_.forbidsBlock(node.body.box());
   }
 
   bool canStay(const Node& node) {

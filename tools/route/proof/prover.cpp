@@ -54,8 +54,8 @@ class Prover {
       }
     }
     if (!fineLegs_.empty()) {
-      proof_.notes.push_back(fmt::format("legs that take a jump from the very edge of a ledge: {}",
-                                         fmt::join(fineLegs_, ", ")));
+      proof_.notes.push_back(
+          fmt::format("legs that take a nearly perfect jump: {}", fmt::join(fineLegs_, ", ")));
     }
     proof_.keys = run_.script();
     proof_.cleared = run_.cleared();
