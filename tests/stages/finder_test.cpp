@@ -88,6 +88,14 @@ TEST(Finder, TimesItsWayThroughBullets) {
   EXPECT_TRUE(proof.clears()) << proof.failure;
 }
 
+TEST(Finder, WaitsForACrawlerToComeRoundToAButton) {
+  Sketch yard("counts: red 1", {60, 30});
+  yard.put({4, 20}, 'R').put({50, 26}, 'T').put({40, 2}, '!').put({40, 28}, 'i');
+  yard.fill({12, 26, 20, 2}, '+').put({14, 24}, 'C').fill({20, 25, 2, 1}, 'r');
+  const Proof proof = proveText(yard.stage(), "goal");
+  EXPECT_TRUE(proof.clears()) << proof.failure;
+}
+
 TEST(Finder, MovesALegALittleButNoFurther) {
   const Stage stage = pit("blue 9", 16).stage();
   const Proof moved = proveText(stage, "blue block 6,11");

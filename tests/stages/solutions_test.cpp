@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "flow/stages/line_scanner.h"
 #include "flow/stages/stage_reader.h"
 #include "foundation/expert_targets.h"
+#include "foundation/save/keys.h"
 #include "play/stage_controller.h"
 #include "route/model/enclosure.h"
 #include "route/proof/key_script.h"
@@ -21,8 +23,8 @@ namespace {
 
 constexpr const char* kStages = KABLUMERS_SOURCE "/assets/stages";
 
-std::string solutionOf(const std::string& name) {
-  return readFile(KABLUMERS_SOURCE "/tests/solutions/" + name + ".keys");
+std::string fileOf(const std::string& script) {
+  return KABLUMERS_SOURCE "/tests/solutions/" + script + ".keys";
 }
 
 void drive(Game& game, const std::string& script) {
@@ -37,10 +39,11 @@ void expectPlayable(const std::string& script) {
   for (const std::string_view text : linesOf(script)) {
     LineScanner line(text.substr(0, text.find('#')));
     if (line.atEnd()) continue;
-    constexpr std::string_view kCommands[] = {"step", "down", "up"};
-    if (line.oneOf(kCommands) == 0) {
+    constexpr std::string_view kCommands[] = {"step", "down", "up", "stage"};
+    const std::string_view command = kCommands[line.oneOf(kCommands)];
+    if (command == "step") {
       sinceChange += line.atEnd() ? 1 : line.number(1, 100'000);
-    } else {
+    } else if (command != "stage") {
       EXPECT_TRUE(sinceChange == 0 || sinceChange >= route::kShortestHold) << "at " << text;
       sinceChange = 0;
     }
@@ -53,7 +56,7 @@ TEST_P(EveryStage, IsClosedAndItsSolutionReachesTheTarget) {
   const StageId id = GetParam();
   EXPECT_FALSE(route::findLeak(route::Layout(loadStage(kStages, id))));
 
-  const std::string script = solutionOf(id.name());
+  const std::string script = readFile(fileOf(id.name()));
   expectPlayable(script);
   for (const Orientation orientation : {Orientation::portrait, Orientation::landscape}) {
     TestGame game("", 100 + indexOf(orientation));
@@ -70,6 +73,41 @@ TEST_P(EveryStage, IsClosedAndItsSolutionReachesTheTarget) {
 INSTANTIATE_TEST_SUITE_P(, EveryStage, testing::ValuesIn(stagesIn(kStages)), [](const auto& test) {
   return std::string(wordFor(test.param.mode)) + std::to_string(test.param.number);
 });
+
+/// A script that enters a stage and finds a secret in it, and the flag that it must leave set.
+struct Secret {
+  std::string script;
+  const save::Marker* flag;
+
+  friend void PrintTo(const Secret& secret, std::ostream* out) { *out << secret.script; }
+};
+
+std::vector<Secret> scriptedSecrets() {
+  std::vector<Secret> secrets{{"disk-red", &save::secret28},
+                              {"disk-blue", &save::secret36},
+                              {"disk-green", &save::secret773},
+                              {"disk-black", &save::secret7983},
+                              {"portal", &save::secret7983}};
+  std::erase_if(secrets, [](const Secret& secret) {
+    return !std::filesystem::exists(fileOf(secret.script));
+  });
+  return secrets;
+}
+
+class EverySecret : public testing::TestWithParam<Secret> {};
+
+TEST_P(EverySecret, IsFoundByPlayAlone) {
+  const std::string script = readFile(fileOf(GetParam().script));
+  expectPlayable(script);
+  TestGame game;
+  drive(game, script);
+  const IniFile file = game.openSave();
+  EXPECT_TRUE(GetParam().flag->isSet(file));
+  EXPECT_EQ(file.whole(save::unlock(GameMode::extend, 1)), GetParam().script == "portal");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EverySecret, testing::ValuesIn(scriptedSecrets()));
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EverySecret);
 
 }  // namespace
 }  // namespace kablumers

@@ -9,7 +9,7 @@ namespace kablumers::route {
 /// How well the coarse model's player jumps.
 enum class Skill {
   perfect,  ///< Takes off in the last step that allows it, and passes through waiting creatures.
-  modest,   ///< Jumps 12 px less far, and goes round waiting creatures.
+  modest,   ///< Jumps about 12 px less far, and goes round waiting creatures.
 };
 
 /// A jump or a fall, row by row.
@@ -62,7 +62,8 @@ constexpr const FlightRule& ruleOf(Flight flight) { return kFlightRules[indexOf(
 constexpr int driftOf(Flight flight, Skill skill) {
   const int steps = ruleOf(flight).steps;
   if (skill == Skill::perfect) return steps;
-  return flight == Flight::takeOff ? 0 : flight == Flight::apex ? steps - 1 : steps;
+  if (flight == Flight::takeOff) return 0;
+  return flight == Flight::apex || flight == Flight::turn ? steps - 1 : steps;
 }
 
 }  // namespace kablumers::route

@@ -1,6 +1,13 @@
 #include "route/proof/course.h"
 
+#include "play/hazards/turret.h"
+
 namespace kablumers::route {
+namespace {
+
+constexpr int kCrawlerSpeed = 2;
+
+}  // namespace
 
 Course::Course(const Playthrough& run, const Layout& layout, const Instance& creature)
     : run_(run),
@@ -53,20 +60,31 @@ bool Course::comesAndGoes(const Instance& hazard) const {
   return beamsFlicker_ && !hazard.is(Kind::oSpike) && !hazard.is(Kind::oSpikeRight);
 }
 
+void Course::lookFurtherAhead() {
+  std::vector<Box> next;
+  for (const Instance* hazard : future_->deadlyHazards()) {
+    if (!comesAndGoes(*hazard)) continue;
+    // A crawler's follower lags a step behind when collisions are tested.
+    const int lag = hazard->is(Kind::oFakeFizzlet) ? kCrawlerSpeed : 0;
+    const Box box = hazard->box().grown(kClearance + lag);
+    forecast_.back().push_back(box);
+    // A bullet still kills in the step in which it is stopped, and is gone before it can be seen.
+    const auto* bullet = dynamic_cast<const Bullet*>(hazard);
+    if (bullet && bullet->touches(Kind::bulletStopper, bullet->velocity)) {
+      next.push_back(box + bullet->velocity);
+    }
+  }
+  forecast_.push_back(std::move(next));
+  future_->hold(kNoKeys, 1);
+}
+
 const std::vector<Box>& Course::hazardsAt(int step) {
   if (!future_) {
     future_ = std::make_unique<Playthrough>(run_.game().content(), run_.stage());
     future_->replay(run_.script());
+    forecast_.emplace_back();
   }
-  while (static_cast<int>(forecast_.size()) <= step) {
-    std::vector<Box>& boxes = forecast_.emplace_back();
-    for (const Instance* hazard : future_->deadlyHazards()) {
-      // A crawler's follower lags a step behind when collisions are tested.
-      const int lag = hazard->is(Kind::oFakeFizzlet) ? 2 : 0;
-      if (comesAndGoes(*hazard)) boxes.push_back(hazard->box().grown(kClearance + lag));
-    }
-    future_->hold(kNoKeys, 1);
-  }
+  while (static_cast<int>(forecast_.size()) <= step + 1) lookFurtherAhead();
   return forecast_[step];
 }
 

@@ -43,6 +43,7 @@ class Course {
   void markTouching(const Box& area, Mark mark);
   void addHazard(const Box& box);
   bool comesAndGoes(const Instance& hazard) const;
+  void lookFurtherAhead();
   const std::vector<Box>& hazardsAt(int step);
 
   const Playthrough& run_;
@@ -54,7 +55,7 @@ class Course {
   Plane deadlySpots_;
   /// A second game, played to the same point and then left idle, shows what the hazards will do.
   std::unique_ptr<Playthrough> future_;
-  std::vector<std::vector<Box>> forecast_;
+  std::vector<std::vector<Box>> forecast_;  ///< By step; the last is not complete yet.
 };
 
 }  // namespace kablumers::route
