@@ -163,7 +163,8 @@ TEST_F(RendererTest, APageIsReadWhenItFirstShowsAndAgainAfterALongRest) {
 
 TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
   Bitmap frame({4, 1}, Bitmap::Alpha::ignored);
-  frame.row(0)[1] = 0xffffff;
+  Bitmap column({1, 4}, Bitmap::Alpha::ignored);
+  frame.row(0)[1] = column.row(1)[0] = 0xffffff;
   const std::map<int, std::vector<std::uint32_t>> cases{
       {2, {0x7f7f7f, 0}},
       {4, {0, 0xffffff, 0, 0}},
@@ -173,6 +174,8 @@ TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
     Scaler scaler(frame.size(), {width, 1});
     const auto row = scaler.row(frame, 0, 0, width);
     EXPECT_EQ(std::vector(row.begin(), row.end()), expected);
+    Scaler downward({1, 4}, {1, width});
+    for (int y = 0; y < width; ++y) EXPECT_EQ(downward.row(column, y, 0, 1)[0], expected[y]);
     const Box reach = scaler.reachOf({1, 0, 1, 1});
     for (int x = 0; x < width; ++x) EXPECT_EQ(reach.contains({x, 0}), expected[x] != 0);
   }

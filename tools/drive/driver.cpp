@@ -7,6 +7,7 @@
 
 #include "drive/reports.h"
 #include "flow/dispatch.h"
+#include "flow/stages/stage_table.h"
 #include "platform/video/screenshot.h"
 #include "play/stage_controller.h"
 #include "play/stage_start.h"
@@ -63,26 +64,13 @@ void Driver::run(std::istream& script, std::string_view scriptName) {
 void Driver::runLine(ScriptLine& line) {
   using Command = std::pair<std::string_view, void (Driver::*)(ScriptLine&)>;
   static constexpr auto kCommands = std::to_array<Command>({
-      {"step", &Driver::step},
-      {"down", &Driver::down},
-      {"up", &Driver::up},
-      {"touch", &Driver::touch<1>},
-      {"lift", &Driver::lift<1>},
-      {"touch2", &Driver::touch<2>},
-      {"lift2", &Driver::lift<2>},
-      {"room", &Driver::room},
-      {"stage", &Driver::stage},
-      {"empty", &Driver::empty},
-      {"create", &Driver::create},
-      {"begin", &Driver::begin},
-      {"status", &Driver::status},
-      {"list", &Driver::list},
-      {"counters", &Driver::counters},
-      {"texts", &Driver::texts},
-      {"sounds", &Driver::sounds},
-      {"shot", &Driver::shot},
-      {"picture", &Driver::picture},
-      {"echo", &Driver::echo},
+      {"step", &Driver::step},       {"down", &Driver::down},     {"up", &Driver::up},
+      {"touch", &Driver::touch<1>},  {"lift", &Driver::lift<1>},  {"touch2", &Driver::touch<2>},
+      {"lift2", &Driver::lift<2>},   {"room", &Driver::room},     {"stage", &Driver::stage},
+      {"empty", &Driver::empty},     {"create", &Driver::create}, {"begin", &Driver::begin},
+      {"status", &Driver::status},   {"list", &Driver::list},     {"counters", &Driver::counters},
+      {"texts", &Driver::texts},     {"sounds", &Driver::sounds}, {"shot", &Driver::shot},
+      {"picture", &Driver::picture}, {"echo", &Driver::echo},
   });
   const std::string name = line.word("command");
   const auto* command = std::ranges::find(kCommands, name, &Command::first);
@@ -108,7 +96,9 @@ void Driver::setKeys(ScriptLine& line, bool held) {
 }
 
 template <InputLatch::FingerId Finger>
-void Driver::touch(ScriptLine& line) { hands_.touch(Finger, lastPoint(line)); }
+void Driver::touch(ScriptLine& line) {
+  hands_.touch(Finger, lastPoint(line));
+}
 
 template <InputLatch::FingerId Finger>
 void Driver::lift(ScriptLine& line) {
@@ -127,11 +117,12 @@ void Driver::stage(ScriptLine& line) {
   if (mode == GameMode::other) unknown("game mode", mode.spelling());
   const int number = line.number("stage number", 0, kLargestCount);
   line.expectEnd();
+  if (!StageTable(game_.content()).roomFor(mode, number)) {
+    unknown("stage", fmt::format("{} {}", mode.spelling(), number));
+  }
   game_.global.gamemode = mode;
   game_.global.level = number;
-  const auto name = dispatchStage(game_);
-  if (!name) unknown("stage", fmt::format("{} {}", mode.spelling(), number));
-  game_.enterRoom(*name);
+  game_.enterRoom(dispatchStage(game_).value());
 }
 
 void Driver::empty(ScriptLine& line) {

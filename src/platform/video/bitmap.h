@@ -21,8 +21,6 @@ class Bitmap {
 
   /// Writes a PNG file, making its folder if need be.
   void save(const std::string& path) const;
-  /// A copy turned a quarter clockwise.
-  Bitmap turned() const;
 
   Size size() const;
   std::uint32_t* row(int y);

@@ -1,6 +1,5 @@
 #include "platform/video/damage.h"
 
-#include <ranges>
 #include <span>
 
 namespace kablumers {
@@ -24,11 +23,6 @@ Box changedIn(const Box& region, std::span<const DrawCommand> before,
   return changed;
 }
 
-/// Any part of a magnified view stands for the whole of it.
-Box shownThrough(const View& view, const Box& port, const Box& inRoom) {
-  return port.size() == view.region.size() ? inRoom + (port.corner() - view.region.corner()) : port;
-}
-
 Box damageInView(const DrawList& before, const DrawList& after, std::size_t index) {
   const View& was = before.views[index];
   const View& view = after.views[index];
@@ -39,37 +33,19 @@ Box damageInView(const DrawList& before, const DrawList& after, std::size_t inde
   if (!view.visible) return {};
   if (was.region != view.region) return port;
   const Box changed = changedIn(view.region, before.room, after.room);
-  return changed.empty() ? Box() : shownThrough(view, port, changed);
+  if (changed.empty()) return {};
+  return port.size() == view.region.size() ? changed + (port.corner() - view.region.corner())
+                                           : port;
 }
 
-bool isMagnified(const DrawCommand& command) {
-  const auto* sprite = std::get_if<SpriteShape>(&command.shape);
-  return sprite && std::max(std::abs(sprite->scale.x), std::abs(sprite->scale.y)) > 1;
-}
-
-std::vector<Box> magnifiedParts(const DrawList& list) {
-  std::vector<Box> parts;
-  for (const View& view : list.views) {
-    if (!view.visible) continue;
-    const Box port = list.display.shownPort(view.port);
-    if (port.size() != view.region.size()) parts.push_back(port);
-    for (const DrawCommand& command : list.room | std::views::filter(isMagnified)) {
-      const Box seen = command.bounds().clippedTo(view.region);
-      if (!seen.empty()) parts.push_back(shownThrough(view, port, seen));
-    }
-  }
-  for (const DrawCommand& command : list.overlay | std::views::filter(isMagnified)) {
-    parts.push_back(list.display.toShown(command.bounds()));
-  }
-  return parts;
-}
-
-/// SDL moves the pixel grid of a magnified picture that it has to cut, so none may be cut.
-Box withoutCuts(Box damage, const std::vector<Box>& parts) {
+/// SDL moves the pixel grid of a magnified view that it has to clip, so none may be cut.
+Box withWholeViews(Box damage, const DrawList& list) {
   for (Box before; damage != before;) {
     before = damage;
-    for (const Box& part : parts) {
-      if (part.overlaps(damage)) damage = damage.joined(part);
+    for (const View& view : list.views) {
+      const Box port = list.display.shownPort(view.port);
+      const bool magnified = view.visible && port.size() != view.region.size();
+      if (magnified && port.overlaps(damage)) damage = damage.joined(port);
     }
   }
   return damage;
@@ -89,7 +65,7 @@ Box damageBetween(const DrawList& before, const DrawList& after) {
   for (std::size_t index = 0; index < after.views.size(); ++index) {
     damage = damage.joined(damageInView(before, after, index));
   }
-  return withoutCuts(damage, magnifiedParts(after)).clippedTo(whole);
+  return withWholeViews(damage, after).clippedTo(whole);
 }
 
 }  // namespace kablumers

@@ -70,17 +70,23 @@ void Painter::paint(const DrawCommand& command, const TriangleShape& triangle) {
 
 void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale) {
   if (!area.overlaps(placement_.region)) return;
-  const PageCache::Page& page = pages_.page(cutout.page, placement_.turned);
-  SDL_Texture* texture = page.texture.get();
-  SDL_SetTextureColorMod(texture, command.colour.red, command.colour.green, command.colour.blue);
-  SDL_SetTextureAlphaMod(texture, command.opacity);
+  const Texture* texture = &pages_.page(cutout.page, placement_.turned);
+  Box source = placement_.turned ? cutout.source.turnedIn(texture->size().width) : cutout.source;
+  const Box target = onTarget(area);
+  if (source.size() != target.size()) {
+    texture = &pages_.magnified(*texture, source, target.size());
+    source = Box::at({}, target.size());
+  }
+  const auto [red, green, blue] = command.colour;
+  SDL_SetTextureColorMod(texture->get(), red, green, blue);
+  SDL_SetTextureAlphaMod(texture->get(), command.opacity);
 
   if (placement_.turned) std::swap(scale.x, scale.y);
   const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  const SDL_Rect from =
-      toSdl(placement_.turned ? cutout.source.turnedIn(page.size.width) : cutout.source);
-  const SDL_Rect to = toSdl(onTarget(area));
-  SDL_RenderCopyEx(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  const SDL_Rect from = toSdl(source);
+  const SDL_Rect to = toSdl(target);
+  SDL_RenderCopyEx(renderer_, texture->get(), &from, &to, 0, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
 }
 
 Box Painter::onTarget(const Box& area) const {

@@ -6,12 +6,25 @@ namespace {
 constexpr std::uint32_t kWhole = 256;
 
 std::uint32_t mixed(std::uint32_t first, std::uint32_t second, std::uint32_t shareOfSecond) {
-  // Red and blue lie far enough apart to be mixed in one multiplication.
-  const auto channels = [&](std::uint32_t mask) {
-    return ((first & mask) * (kWhole - shareOfSecond) + (second & mask) * shareOfSecond) / kWhole &
-           mask;
-  };
-  return channels(0xff00ff) | channels(0x00ff00);
+  // With green moved above the others, all three channels have room to be mixed in one go.
+  constexpr std::uint64_t kApart = 0xff'00'00'ff'00'ff;
+  constexpr int kMove = 32;
+  const auto apart = [](std::uint64_t pixel) { return (pixel | pixel << kMove) & kApart; };
+  const std::uint64_t sum =
+      (apart(first) * (kWhole - shareOfSecond) + apart(second) * shareOfSecond) / kWhole & kApart;
+  return static_cast<std::uint32_t>(sum | sum >> kMove);
+}
+
+/// Byte by byte and in 16 bits, which the compiler turns into vector instructions.
+void mixRows(std::span<std::uint32_t> result, const std::uint32_t* first,
+             const std::uint32_t* second, std::uint16_t shareOfSecond) {
+  const auto* one = reinterpret_cast<const std::uint8_t*>(first);
+  const auto* other = reinterpret_cast<const std::uint8_t*>(second);
+  const std::uint16_t shareOfFirst = kWhole - shareOfSecond;
+  for (std::byte& channel : std::as_writable_bytes(result)) {
+    const std::uint16_t sum = *one++ * shareOfFirst + *other++ * shareOfSecond;
+    channel = static_cast<std::byte>(sum / kWhole);
+  }
 }
 
 }  // namespace
@@ -50,17 +63,16 @@ std::span<const std::uint32_t> Scaler::row(const Bitmap& frame, int y, int left,
   const auto [upper, lower, shareOfLower] = rows_[y];
   const std::uint32_t* source = frame.row(upper);
   if (shareOfLower > 0) {
-    const std::uint32_t* below = frame.row(lower);
-    const int last = columns_[right - 1].second;
-    for (int x = columns_[left].first; x <= last; ++x) {
-      mixedRow_[x] = mixed(source[x], below[x], shareOfLower);
-    }
+    const int first = columns_[left].first;
+    mixRows(std::span(mixedRow_).subspan(first, columns_[right - 1].second + 1 - first),
+            source + first, frame.row(lower) + first, shareOfLower);
     source = mixedRow_.data();
   }
   if (result_.size() == mixedRow_.size()) return {source + left, source + right};
   for (int x = left; x < right; ++x) {
     const auto [first, second, share] = columns_[x];
-    result_[x] = share == 0 ? source[first] : mixed(source[first], source[second], share);
+    result_[x] = source[first] == source[second] ? source[first]
+                                                 : mixed(source[first], source[second], share);
   }
   return std::span(result_).subspan(left, right - left);
 }

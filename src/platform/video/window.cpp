@@ -24,14 +24,17 @@ bool wantsFullScreen(const Display& display) {
          (display.systemBarsHidden && (system == "Android" || system == "iOS"));
 }
 
-bool sameAspect(Size one, Size other) {
-  return one.width * other.height == other.width * one.height;
+/// The 4:3 rooms between two sideways stages stand in the wider window rather than make it jump.
+bool suits(Size window, Size shown) {
+  const auto isWide = [](Size size) { return size.width > size.height; };
+  return isWide(window) == isWide(shown) &&
+         shown.width * window.height <= window.width * shown.height;
 }
 
 }  // namespace
 
 Window::Window(const Content& content, const WindowLabel& label, const Display& display)
-    : video_(SDL_INIT_VIDEO) {
+    : video_(SDL_INIT_VIDEO), shapedFor_(display.shownSize()) {
   if (!video_.running()) failTo("open a window");
   if (fellBackOnNothing()) throw std::runtime_error("cannot open a window: there is no display");
   // The frames are finished in memory. Passing them through OpenGL would only cost time and space.
@@ -77,7 +80,8 @@ void Window::reshapeFor(const Display& display) {
   if (fullScreen || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MAXIMIZED)) return;
   // A size that the player has dragged the window to is kept for as long as it suits.
   if (switched || display.windowSize != before.windowSize ||
-      (!display.windowSize && !sameAspect(display.shownSize(), before.shownSize()))) {
+      (!display.windowSize && !suits(shapedFor_, display.shownSize()))) {
+    shapedFor_ = display.shownSize();
     const Size size = sizeFor(display);
     const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(SDL_GetWindowDisplayIndex(window_.get()));
     SDL_SetWindowSize(window_.get(), size.width, size.height);

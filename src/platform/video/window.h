@@ -35,6 +35,7 @@ class Window {
 
   SdlSubsystem video_;
   SdlHandle<SDL_Window> window_;
+  Size shapedFor_;  ///< The shown size that last gave the window its shape.
   WindowFit fit_;
   std::optional<Scaler> scaler_;  ///< Empty while the whole window has to be drawn anew.
 };

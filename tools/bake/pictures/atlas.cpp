@@ -25,7 +25,7 @@ class AtlasBuilder {
     const Image& first = picture.frames.front();
     entries_.push_back({"picture " + definition.name +
                         joined({first.width(), first.height(), picture.originX, picture.originY})});
-    const bool big = first.pixels().size() > kBigPicture;
+    const bool big = first.pixels().size() * picture.frames.size() > kBigPicture;
     for (const Image& frame : picture.frames) {
       addImage("frame", big ? definition.name : definition.folder, frame, 0, 0);
     }

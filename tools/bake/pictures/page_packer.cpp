@@ -7,8 +7,8 @@ namespace kablumers::bake {
 namespace {
 
 constexpr int kPadding = 1;
-/// The largest texture that every renderer takes.
-constexpr int kPageSide = 2048;
+/// Small enough to be loaded between two frames; only a larger image makes a larger page.
+constexpr int kPageSide = 768;
 
 }  // namespace
 
