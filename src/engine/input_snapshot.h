@@ -15,6 +15,9 @@ using KeySet = std::bitset<key::kLimit>;
 struct Stick {
   double x = 0;
   double y = 0;
+
+  /// Whether it is pushed at least half way in one of the four directions.
+  bool pushed(Point way) const { return x * way.x + y * way.y >= 0.5; }
 };
 
 struct PadState {
@@ -37,6 +40,7 @@ struct JoystickState {
   std::bitset<kButtonCount> buttons;  ///< Bit 0 is button 1.
   Stick stick;
   int hat = kCentred;  ///< Degrees clockwise from straight up.
+  Stick secondStick;   ///< Joystick 2's, of which nothing else is read.
 
   bool held(int number) const {
     return number >= 1 && number <= kButtonCount && buttons[number - 1];

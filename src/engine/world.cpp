@@ -68,15 +68,19 @@ void World::changeRoomIfAsked() {
     room_ = std::move(*nextRoom_);
     nextRoom_.reset();
     instances_.enterRoom(room_.size);
-    devices.removeTouchKeys();
-    display.canvas = room_.canvas;
-    display.sideways.reset();
-    views = room_.views;
-    backdrop = {.colour = room_.backgroundColour};
-    if (!room_.background.empty()) backdrop.picture = &artwork_.picture(room_.background);
-    speed = kNormalSpeed;
+    resetToRoomSetup();
     if (room_.start) room_.start(*this);
   }
+}
+
+void World::resetToRoomSetup() {
+  devices.removeTouchKeys();
+  display.canvas = room_.canvas;
+  display.sideways.reset();
+  views = room_.views;
+  backdrop = {.colour = room_.backgroundColour};
+  if (!room_.background.empty()) backdrop.picture = &artwork_.picture(room_.background);
+  speed = kNormalSpeed;
 }
 
 Instance& World::spawn(Kind kind, Point at) {

@@ -37,6 +37,8 @@ class World {
   void enterRoom(const RoomSetup& room);
   void enterRoom(std::string_view name) { enterRoom(roomNamed(name)); }
   const RoomSetup& room() const { return room_; }
+  /// Puts the canvas, touch keys, views, backdrop and speed back as the room's start found them.
+  void resetToRoomSetup();
 
   /// Makes an instance and runs its create() before returning.
   template <class T = Instance>

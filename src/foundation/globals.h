@@ -76,10 +76,10 @@ struct Globals {
   DeviceFlags device;
 
   // Read by superseded objects only.
-  int levelset = 1;  ///< The stage on which the practice picker opens.
-  int points = 0;    ///< The template kit's score.
-  int ammo = 0;
-  int gametype = 0;
+  int levelset = 1;      ///< The stage on which the practice picker opens.
+  int points = 0;        ///< The template kit's score.
+  int ammo = 12;         ///< The shots that the kit's hero has left.
+  std::string gametype;  ///< In a "cloud" game he needs none.
   Word<Switch> fullscreen = Switch::on;
 
   bool japanese() const { return language == Language::japanese; }

@@ -29,39 +29,6 @@ constexpr std::array<ActionSources, kActionButtons.size()> kActions{{
     {&InputFlags::shift, kNone, kNone},
 }};
 
-struct DirectionSources {
-  ButtonFlags InputFlags::*flags;
-  int arrow;
-  int touchCode;
-  int padButton;
-  Point way;
-};
-
-constexpr std::array<DirectionSources, 4> kDirections{{
-    {&InputFlags::left, key::left, touchCode::left, pad::left, kLeft},
-    {&InputFlags::right, key::right, touchCode::right, pad::right, kRight},
-    {&InputFlags::up, key::up, touchCode::up, pad::up, kUp},
-    {&InputFlags::down, key::down, touchCode::down, pad::down, kDown},
-}};
-
-bool directionHeld(const InputState& devices, const DirectionSources& direction) {
-  constexpr double kStickThreshold = 0.5;
-  const auto onPad = [&](const PadState& state) {
-    return state.held(direction.padButton) ||
-           state.stick.x * direction.way.x + state.stick.y * direction.way.y >= kStickThreshold;
-  };
-  const int hat = devices.joystick().hat;
-  return devices.keyHeld(direction.arrow) || devices.keyHeld(direction.touchCode) ||
-         std::ranges::any_of(devices.pads(), onPad) ||
-         (direction.way == kUp && hat >= 0 && hat <= 45);
-}
-
-bool actionHeld(const InputState& devices, const ActionSources& action, const Binding& binding) {
-  const auto onPad = [&](const PadState& state) { return state.held(binding.pad); };
-  return devices.keyHeld(binding.board) || std::ranges::any_of(devices.pads(), onPad) ||
-         (action.touchCode != kNone && devices.keyHeld(action.touchCode));
-}
-
 void handOver(const InputFlags& from, InputFlags& to) {
   using enum Button;
   for (const Button button : {x, z, c, v, enter}) to[button].check = from[button].check;
@@ -89,6 +56,33 @@ const ButtonFlags& InputFlags::operator[](Button button) const {
   return this->*kActions.at(indexOf(button)).flags;
 }
 
+bool directionHeld(const InputState& devices, Pads pads, const DirectionSources& direction) {
+  const auto onPad = [&](const PadState& state) {
+    return state.held(direction.padButton) || state.stick.pushed(direction.way);
+  };
+  const int hat = devices.joystick().hat;
+  return devices.keyHeld(direction.arrow) || std::ranges::any_of(pads, onPad) ||
+         (direction.way == kUp && hat >= 0 && hat <= 45);
+}
+
+bool bindingHeld(const InputState& devices, Pads pads, const Binding& binding) {
+  const auto onPad = [&](const PadState& state) { return state.held(binding.pad); };
+  return devices.keyHeld(binding.board) || std::ranges::any_of(pads, onPad);
+}
+
+void refreshFlags(const Game& game, Pads pads, InputFlags& flags) {
+  const InputState& devices = game.devices;
+  for (const DirectionSources& direction : kDirections) {
+    (flags.*direction.flags)
+        .refresh(directionHeld(devices, pads, direction) || devices.keyHeld(direction.touchCode));
+  }
+  for (const Button button : kActionButtons) {
+    const int touchCode = kActions[indexOf(button)].touchCode;
+    flags[button].refresh(bindingHeld(devices, pads, game.global.bindings[button]) ||
+                          (touchCode != kNone && devices.keyHeld(touchCode)));
+  }
+}
+
 InputFlags scrInputCreation(Game& game) {
   game.global.pov = game.global.pos = true;
   return {.connectedjoystick = game.devices.pads()[0].connected};
@@ -100,15 +94,11 @@ void scrClearInput(Game& game, InputFlags& flags) {
 }
 
 void scrMasterControlScript(Game& game, InputFlags& flags) {
-  for (const DirectionSources& direction : kDirections) {
-    (flags.*direction.flags).refresh(directionHeld(game.devices, direction));
-  }
   for (const Button button : kActionButtons) {
-    const ActionSources& action = kActions[indexOf(button)];
-    Binding& binding = game.global.bindings[button];
-    if (action.pinnedPad != kNone) binding.pad = action.pinnedPad;
-    flags[button].refresh(actionHeld(game.devices, action, binding));
+    const int pinned = kActions[indexOf(button)].pinnedPad;
+    if (pinned != kNone) game.global.bindings[button].pad = pinned;
   }
+  refreshFlags(game, game.devices.pads(), flags);
 }
 
 InputFlags maskedInput(Game& game) {

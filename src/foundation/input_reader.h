@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "foundation/object.h"
 
 namespace kablumers {
@@ -49,9 +51,33 @@ inline constexpr int switchForward = key::numpad(9);
 inline constexpr int slow = key::numpadPlus;
 }  // namespace touchCode
 
-/// The base of the template kit's player, into which scrClearInput copies its caller's flags.
-class InputHeir : public Object {
- public:
+struct DirectionSources {
+  ButtonFlags InputFlags::*flags;
+  int arrow;
+  int touchCode;
+  int padButton;
+  Point way;
+};
+
+inline constexpr std::array<DirectionSources, 4> kDirections{{
+    {&InputFlags::left, key::left, touchCode::left, pad::left, kLeft},
+    {&InputFlags::right, key::right, touchCode::right, pad::right, kRight},
+    {&InputFlags::up, key::up, touchCode::up, pad::up, kUp},
+    {&InputFlags::down, key::down, touchCode::down, pad::down, kDown},
+}};
+
+/// The gamepads that a reader listens to.
+using Pads = std::span<const PadState>;
+
+/// Whether the player's own devices hold a direction or a bound button, touch keys aside.
+bool directionHeld(const InputState& devices, Pads pads, const DirectionSources& direction);
+bool bindingHeld(const InputState& devices, Pads pads, const Binding& binding);
+
+/// Refreshes every button of a record from the keyboard, the touch keys and those gamepads.
+void refreshFlags(const Game& game, Pads pads, InputFlags& flags);
+
+/// A base of the template kit's player, into which scrClearInput copies its caller's flags.
+struct InputHeir {
   InputFlags inherited;
 };
 

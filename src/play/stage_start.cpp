@@ -2,15 +2,19 @@
 
 namespace kablumers {
 
-void beginStage(Game& game, const ByColour<int>& counts) {
+void beginStage(Game& game, const ByColour<int>& counts, Point at) {
+  setBeginCounts(game.global, counts);
+  game.create(Kind::oKablumerGameController, at);
+  game.create(Kind::oPauseController, at);
+}
+
+void setBeginCounts(Globals& global, const ByColour<int>& counts) {
   const auto [red, pink, green, blue, deepBlue] = counts;
-  game.global.beginred = red;
-  game.global.beginyellow = pink;
-  game.global.begingreen = green;
-  game.global.beginblue = blue;
-  game.global.beginpurple = deepBlue;
-  game.create(Kind::oKablumerGameController);
-  game.create(Kind::oPauseController);
+  global.beginred = red;
+  global.beginyellow = pink;
+  global.begingreen = green;
+  global.beginblue = blue;
+  global.beginpurple = deepBlue;
 }
 
 ByColour<int> beginCounts(const Globals& global) {

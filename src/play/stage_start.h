@@ -7,8 +7,9 @@ namespace kablumers {
 
 /// The code of every stage room, which runs once its pieces are placed: it sets the begin counts,
 /// then creates the stage controller and the pause.
-void beginStage(Game& game, const ByColour<int>& counts);
+void beginStage(Game& game, const ByColour<int>& counts, Point at = {});
 
+void setBeginCounts(Globals& global, const ByColour<int>& counts);
 ByColour<int> beginCounts(const Globals& global);
 
 /// Leaves for the stage list of the game mode, if it has one.

@@ -9,6 +9,8 @@ namespace {
 
 using enum Button;
 
+constexpr Pen kPen{.font = fDisplay, .horizontal = HAlign::centre};
+
 constexpr Phrase untranslated(std::string_view text) { return {text, text}; }
 
 BindingRules holdToSet(BindingRules rules) {
@@ -59,10 +61,15 @@ BindingRules keyboardRules() {
 
 HoldToSetJoystick::HoldToSetJoystick() : HoldToSet(joystickRules()) {}
 
+void HoldToSetJoystick::draw(Canvas& canvas) {
+  if (canvas.pen.font.empty()) canvas.pen = kPen;
+  drawQuestion(canvas, kQuestionAt);
+}
+
 HoldToSetKeyboard::HoldToSetKeyboard() : HoldToSet(keyboardRules()) {}
 
 void HoldToSetKeyboard::draw(Canvas& canvas) {
-  canvas.pen = {.font = fDisplay, .horizontal = HAlign::centre};
+  canvas.pen = kPen;
   drawQuestion(canvas, kQuestionAt);
 }
 

@@ -16,8 +16,8 @@ class HoldToSet : public BindingScreen {
 class HoldToSetJoystick : public HoldToSet {
  public:
   HoldToSetJoystick();
-  /// In whatever pen was used last.
-  void draw(Canvas& canvas) override { drawQuestion(canvas, kQuestionAt); }
+  /// In whatever pen was used last, if any was.
+  void draw(Canvas& canvas) override;
 };
 
 /// oCorvanaKeyboardSetup: in English only, and without Ctrl.

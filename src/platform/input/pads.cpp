@@ -106,7 +106,9 @@ void Pads::publish() {
     const PadState* state = fill(slot);
     latch_.setPad(slot, state ? *state : PadState());
   }
-  latch_.setJoystick(devices_.empty() ? JoystickState() : devices_.front().asJoystick);
+  JoystickState joystick = devices_.empty() ? JoystickState() : devices_.front().asJoystick;
+  if (devices_.size() > 1) joystick.secondStick = devices_[1].asJoystick.stick;
+  latch_.setJoystick(joystick);
 }
 
 }  // namespace kablumers

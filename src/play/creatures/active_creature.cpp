@@ -22,7 +22,10 @@ struct RoomGround {
 }  // namespace
 
 ActiveCreature::ActiveCreature(CreatureColour colour)
-    : Creature(colour), traits_(kActiveTraits[indexOf(colour)]) {}
+    : ActiveCreature(colour, kActiveTraits[indexOf(colour)]) {}
+
+ActiveCreature::ActiveCreature(CreatureColour colour, const ActiveTraits& traits)
+    : Creature(colour), traits_(traits) {}
 
 void ActiveCreature::create() {
   Creature::create();
@@ -49,10 +52,14 @@ void ActiveCreature::inputEvents() {
 void ActiveCreature::step() {
   ageImmunity(global().gamemode == GameMode::extend ? 1 : 3);
   readInput();
+  obeyInput(game().playView());
+}
+
+void ActiveCreature::obeyInput(const View& view) {
   scanning_ = input_.space.check && (scanning_ || touches(Kind::oSolid, kDown));
   spriteimage += framesPerStep_;
 
-  const bool acting = !scanning_ && inPlayView();
+  const bool acting = !scanning_ && isInside(view);
   if (acting) {
     move();
     act();
@@ -76,31 +83,37 @@ void ActiveCreature::readInput() {
   scrMasterControlScript(game(), input_);
 }
 
-bool ActiveCreature::inPlayView() const {
-  const Point inView = position() - game().playView().region.corner();
+bool ActiveCreature::isInside(const View& view) const {
+  const Point inView = position() - view.region.corner();
   return inView.x > 0 && inView.x < kPlayArea.width && inView.y > 0 && inView.y < kPlayArea.height;
 }
 
+Steering ActiveCreature::steering() const {
+  return {.left = input_.left.check,
+          .right = input_.right.check,
+          .directionPressed = input_.left.press || input_.right.press,
+          .jump = input_.x.check,
+          .jumpPressed = input_.x.press};
+}
+
 void ActiveCreature::move() {
-  const Steering steering{.left = input_.left.check,
-                          .right = input_.right.check,
-                          .directionPressed = input_.left.press || input_.right.press,
-                          .jump = input_.x.check,
-                          .jumpPressed = input_.x.press};
+  const Steering buttons = steering();
   body_.position = position();
-  const MoveResult result = moveBody(body_, steering, RoomGround{game().instances()});
+  const MoveResult result = moveBody(body_, buttons, RoomGround{game().instances()});
   moveTo(body_.position);
   if (result.jumped) game().playEffect(Effect::sndJump);
 
-  const bool steered = body_.gateOpen() && (steering.left || steering.right);
-  if (steering.jumpPressed || (traits_.wokenByDirection ? steered : body_.hvel != 0)) {
+  const bool steered = body_.gateOpen() && (buttons.left || buttons.right);
+  if (buttons.jumpPressed || (traits_.wokenByDirection ? steered : body_.hvel != 0)) {
     idling_ = false;
     idletimer_ = 0;
   }
 }
 
+bool ActiveCreature::mayAct() const { return !game().exists(Kind::oWinObject); }
+
 void ActiveCreature::act() {
-  if (!field_ || game().exists(Kind::oWinObject)) return;
+  if (!field_ || !mayAct()) return;
   const bool kablume = kinds().blast && input_.z.press && body_.gateOpen();
   const bool block =
       kinds().block && input_.c.press && !touches(Kind::oDummyParent) && !touches(Kind::oScreen);
@@ -111,7 +124,10 @@ void ActiveCreature::act() {
 
 void ActiveCreature::trySwitch() {
   if (input_.z.press || input_.c.press || !(input_.s.press || input_.a.press)) return;
-  const CycleWay way = input_.s.press ? CycleWay::forward : CycleWay::backward;
+  switchCreature(input_.s.press ? CycleWay::forward : CycleWay::backward);
+}
+
+void ActiveCreature::switchCreature(CycleWay way) {
   const auto target = giveControlToFirstOf(game(), coloursAfter(colour(), way));
   if (!target) return;
 
@@ -164,16 +180,18 @@ void ActiveCreature::freeze() {
 }
 
 void ActiveCreature::collide() {
+  meetOthers();
+  if (touches(kind())) destroy();
+}
+
+void ActiveCreature::meetOthers() {
   forEachTouching(Kind::oDummyParent, [&](const Instance& waiting) { makeWayFor(waiting); });
 
   if (traits_.beamsEndImmunity && (touches(Kind::oLazerBit) || touches(Kind::oLazerBit2))) {
     justborn = 0;
   }
-  if (!input_.z.press && inDeadlyTouch()) {
-    if (die()) requestCreature(game(), {colour()});
-  } else if (touches(kind())) {
-    destroy();
-  }
+  if (input_.z.press || !inDeadlyTouch()) return;
+  if (die()) requestCreature(game(), {colour()});
 }
 
 void ActiveCreature::makeWayFor(const Instance& waiting) {

@@ -27,9 +27,24 @@ class ActiveCreature : public Creature {
 
   bool florex = false;  ///< Set by the stage clear: it freezes at the end of its next step.
 
+ protected:
+  ActiveCreature(CreatureColour colour, const ActiveTraits& traits);
+
+  /// All of a step that follows the reading of input. It acts only while it is inside `view`.
+  void obeyInput(const View& view);
+  bool isInside(const View& view) const;
+  /// Gives way to waiting creatures, and dies of hazards.
+  void meetOthers();
+
+  virtual Steering steering() const;
+  virtual bool mayAct() const;
+  virtual void switchCreature(CycleWay way);
+
+  Body body_;
+  InputFlags input_;
+
  private:
   void readInput();
-  bool inPlayView() const;
   void move();
   void act();
   void trySwitch();
@@ -41,8 +56,6 @@ class ActiveCreature : public Creature {
   void makeWayFor(const Instance& waiting);
 
   const ActiveTraits& traits_;
-  Body body_;
-  InputFlags input_;
   Handle<ActionField> field_;
   bool scanning_ = false;
   bool idling_ = false;

@@ -18,6 +18,10 @@ void Creature::showPose(Pose pose) {
   }
 }
 
+std::string_view Creature::burstPicture() const {
+  return deathBurstPicture(colour_, global().gamegraphics);
+}
+
 bool Creature::inDeadlyTouch() const {
   if (justborn > 0) return false;
   return std::ranges::any_of(game().instances().allIn(box(), Kind::hazard), [](Instance* touched) {
@@ -27,8 +31,7 @@ bool Creature::inDeadlyTouch() const {
 
 bool Creature::die() {
   constexpr int kParticles = 16;
-  throwDebris(game(), position() + kUp * 8, kParticles,
-              deathBurstPicture(colour_, global().gamegraphics));
+  throwDebris(game(), position() + kUp * 8, kParticles, burstPicture());
   game().playEffect(Effect::sndCrash);
   destroy();
   return !game().exists(kinds().active);
@@ -37,6 +40,13 @@ bool Creature::die() {
 void Creature::pushOutOf(Kind family, Point way) {
   constexpr int kMostPixels = 4;
   for (int pixel = 0; pixel < kMostPixels && touches(family); ++pixel) moveBy(way);
+}
+
+void Creature::giveWayTo(Kind blocks) {
+  forEachTouching(blocks, [&](const Instance& block) {
+    if (block.x() < x()) pushOutOf(blocks, kRight);
+    if (block.x() > x()) pushOutOf(blocks, kLeft);
+  });
 }
 
 }  // namespace kablumers

@@ -26,7 +26,8 @@ class Creature : public Object {
 
   const ColourKinds& kinds() const { return kindsOf(colour_); }
   /// In a mode without such a picture it keeps the one it has.
-  void showPose(Pose pose);
+  virtual void showPose(Pose pose);
+  virtual std::string_view burstPicture() const;
   void ageImmunity(int amount) { justborn = std::max(justborn - amount, 0); }
   /// Whether a hazard kills it now.
   bool inDeadlyTouch() const;
@@ -34,6 +35,8 @@ class Creature : public Object {
   bool die();
   /// Gives way, by a few pixels at most, for as long as it overlaps a family.
   void pushOutOf(Kind family, Point way);
+  /// The same, away from each of these blocks that it overlaps.
+  void giveWayTo(Kind blocks);
 
   /// Hands its place, facing and picture to a new creature, and is gone.
   template <class Successor>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/geometry.h"
 
@@ -36,6 +37,8 @@ struct Steering {
   bool directionPressed = false;  ///< Left or right went down in this step.
   bool jump = false;              ///< Held.
   bool jumpPressed = false;       ///< Went down in this step.
+  /// Whether it catches the lips of ledges; without a value its falling speed decides.
+  std::optional<bool> catchesLips;
 };
 
 /// What happened in a move that the body does not show.
@@ -98,8 +101,8 @@ void fall(Body& body, const G& ground) {
 
 /// Moves one pixel across, climbing a low step if there is one.
 template <Ground G>
-void advance(Body& body, int direction, const G& ground) {
-  const int climb = body.vvel > kLipCatchingSpeed ? kCatchableLip : kWalkableStep;
+void advance(Body& body, int direction, bool catchesLips, const G& ground) {
+  const int climb = catchesLips ? kCatchableLip : kWalkableStep;
   const int highest = body.jumping ? 0 : climb;
   for (int height = 0; height <= highest; ++height) {
     const Point move{direction, -height};
@@ -127,7 +130,8 @@ MoveResult moveBody(Body& body, const Steering& steering, const G& ground) {
 
   accelerate(body, steering);
   for (int pixels = std::abs(body.hvel); pixels > 0; --pixels) {
-    advance(body, body.hvel > 0 ? 1 : -1, ground);
+    const bool catchesLips = steering.catchesLips.value_or(body.vvel > kLipCatchingSpeed);
+    advance(body, body.hvel > 0 ? 1 : -1, catchesLips, ground);
   }
   if (!body.jumping && ground.solid(body.box() + kDown)) body.vvel = kRestingSpeed;
   return {jumped};

@@ -112,13 +112,6 @@ void WaitingCreature::perish() {
   if (controller && switcher && traits_.passesControlOn) controller->extranote = true;
 }
 
-void WaitingCreature::giveWayTo(Kind blocks) {
-  forEachTouching(blocks, [&](const Instance& block) {
-    if (block.x() < x()) pushOutOf(blocks, kRight);
-    if (block.x() > x()) pushOutOf(blocks, kLeft);
-  });
-}
-
 void WaitingCreature::liftOutOfBlocks() {
   constexpr int kHighestLift = 16;
   for (int lift = 1; lift <= kHighestLift; ++lift) {

@@ -29,7 +29,6 @@ class WaitingCreature : public Creature {
   /// Comes to rest if it stands, and shows the pose that fits.
   void settle();
   void perish();
-  void giveWayTo(Kind blocks);
   void liftOutOfBlocks();
 
   const WaitingTraits& traits_;
