@@ -80,10 +80,18 @@ void wholeFrame(benchmark::State& state, Orientation orientation) {
 constexpr int kSteps = 20'000;
 constexpr int kFrames = 500;
 
-BENCHMARK_CAPTURE(heaviestStageStep, normal, Graphics::normal)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(heaviestStageStep, winter, Graphics::winter)->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(wholeFrame, portrait, Orientation::portrait)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeFrame, landscape, Orientation::landscape)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(heaviestStageStep, normal, Graphics::normal)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(heaviestStageStep, winter, Graphics::winter)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(wholeFrame, portrait, Orientation::portrait)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(wholeFrame, landscape, Orientation::landscape)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kablumers

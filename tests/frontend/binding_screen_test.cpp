@@ -28,9 +28,15 @@ TEST(KeyboardBinding, TakesEveryDefaultThatItOffers) {
   MenuGame game;
   openBindingScreen(game, kKeyboardRow);
   EXPECT_FALSE(game.shows("KEYBOARD SETUP"));
-  const std::pair<std::string, int> defaults[]{
-      {"X", 'X'}, {"Z", 'Z'}, {"C", 'C'}, {"ENTER", key::enter}, {"SPACE", key::space},
-      {"R", 'R'}, {"SHIFT", key::shift}, {"V", 'V'}, {"CTRL", key::control}};
+  const std::pair<std::string, int> defaults[]{{"X", 'X'},
+                                               {"Z", 'Z'},
+                                               {"C", 'C'},
+                                               {"ENTER", key::enter},
+                                               {"SPACE", key::space},
+                                               {"R", 'R'},
+                                               {"SHIFT", key::shift},
+                                               {"V", 'V'},
+                                               {"CTRL", key::control}};
   for (const auto& [hint, code] : defaults) {
     ASSERT_TRUE(game.shows("######(DEFAULT: " + hint + ")")) << hint;
     game.offer(code);
@@ -79,10 +85,12 @@ TEST(GamepadBinding, OnlyTheButtonThatTheReaderDoesNotFixIsKept) {
   offerButtons(game, {pad::face1});
   offerButtons(game, {pad::face2});
   EXPECT_TRUE(game.shows("###KABLUME")) << "JUMP is fixed to that button";
-  for (const int code : {pad::face4, pad::face1, pad::start, pad::face3}) offerButtons(game, {code});
+  for (const int code : {pad::face4, pad::face1, pad::start, pad::face3})
+    offerButtons(game, {code});
   EXPECT_TRUE(game.shows("###RESTART STAGE"));
   offerButtons(game, {pad::leftStick, pad::rightStick});
-  for (const int code : {pad::leftTrigger, pad::select, pad::rightStick}) offerButtons(game, {code});
+  for (const int code : {pad::leftTrigger, pad::select, pad::rightStick})
+    offerButtons(game, {code});
 
   EXPECT_EQ(game.cursorRow(), "GAMEPAD SETUP");
   EXPECT_EQ(game.stored(save::pad(Button::w)), pad::leftStick);

@@ -33,7 +33,8 @@ TEST_F(KeyboardStagesTest, TheGridWrapsAndKeepsTheSelectionInSight) {
     press(code);
     EXPECT_EQ(global.level, to);
     constexpr Box kClearOfThePanel{96, 32, 224, 188};
-    EXPECT_TRUE((kClearOfThePanel + frameView().region.corner()).contains(placeOf("sSkipLevelBoxHighlight")));
+    EXPECT_TRUE((kClearOfThePanel + frameView().region.corner())
+                    .contains(placeOf("sSkipLevelBoxHighlight")));
   }
   hold({key::right, key::down}, 1);
   press(key::enter);
@@ -64,7 +65,8 @@ TEST_F(KeyboardStagesTest, TheGemGridDescribesAndStartsItsStages) {
   EXPECT_TRUE(shows("STAGE 1 LOCKED"));
   EXPECT_TRUE(isPlaying(Effect::sndBreak));
   press(key::up);
-  EXPECT_TRUE(shows("STAGE 9#RECORD: 3  TARGET: " + std::to_string(*expertTarget(GameMode::gem, 9))));
+  EXPECT_TRUE(
+      shows("STAGE 9#RECORD: 3  TARGET: " + std::to_string(*expertTarget(GameMode::gem, 9))));
   press(kJump);
   expectStarted(GameMode::gem, 9);
 }

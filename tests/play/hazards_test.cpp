@@ -78,7 +78,8 @@ std::vector<State> circuitOf(Yard& yard, const Crawler& crawler) {
   std::vector<State> states{crawler.godir};
   const int steps = yard.stepsUntil([&] {
     if (crawler.godir != states.back()) states.push_back(crawler.godir);
-    return states.size() > 1 && (crawler.position() == start || crawler.position() == start + kLeft);
+    return states.size() > 1 &&
+           (crawler.position() == start || crawler.position() == start + kLeft);
   });
   EXPECT_GT(steps, 0);
   return states;
@@ -101,7 +102,8 @@ TEST(Crawler, ItCirclesTheInsideOfAHollow) {
   using enum State;
   for (const bool left : {false, true}) {
     Yard yard;
-    for (const Box wall : {Box{56, 56, 80, 8}, {56, 128, 80, 8}, {56, 64, 8, 64}, {128, 64, 8, 64}}) {
+    for (const Box wall :
+         {Box{56, 56, 80, 8}, {56, 128, 80, 8}, {56, 64, 8, 64}, {128, 64, 8, 64}}) {
       yard.fill(oSteelBlock, wall);
     }
     auto& crawler = yard.create<Crawler>(oFizzlet, {88, 112});

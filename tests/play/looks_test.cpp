@@ -86,7 +86,8 @@ void showEverything(Yard& yard) {
     yard.artwork().picture(deathBurstPicture(colour, mode));
     for (const Pose pose : {Pose::still, Pose::walk, Pose::jump, Pose::idle}) {
       for (const Facing facing : {Facing::left, Facing::right}) {
-        if (const auto name = creaturePicture(colour, pose, facing, mode)) yard.artwork().picture(*name);
+        if (const auto name = creaturePicture(colour, pose, facing, mode))
+          yard.artwork().picture(*name);
       }
     }
   }

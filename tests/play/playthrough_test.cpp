@@ -142,7 +142,9 @@ TEST_P(Playthrough, AGemIsBlastedFreeAndCollected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(By, Playthrough, testing::Values(Hands::keys, Hands::fingers),
-                         [](const auto& test) { return test.param == Hands::keys ? "Keys" : "Fingers"; });
+                         [](const auto& test) {
+                           return test.param == Hands::keys ? "Keys" : "Fingers";
+                         });
 
 }  // namespace
 }  // namespace kablumers

@@ -13,7 +13,8 @@ TEST(StageController, TheFirstCreatureIsPickedInStep13OrInStep5WithAViewAtTheOri
     Yard yard;
     yard.global.orientation = orientation;
     yard.begin({0, 0, 1, 1, 0});
-    EXPECT_EQ(yard.stepsUntil([&] { return yard.first<WaitingCreature>(oBlueDummy)->switcher; }), step);
+    EXPECT_EQ(yard.stepsUntil([&] { return yard.first<WaitingCreature>(oBlueDummy)->switcher; }),
+              step);
     EXPECT_EQ(yard.stepsUntilThereIs(oBluePlayer), 1);
     EXPECT_FALSE(yard.first<WaitingCreature>(oGreenDummy)->switcher);
   }

@@ -12,7 +12,8 @@ Yard::Yard(Size size) {
 void Yard::fill(Kind kind, const Box& area) {
   for (Point at = area.corner(); at.y < area.bottom();) {
     const Box piece = create(kind, at).box();
-    at = piece.right() < area.right() ? Point{piece.right(), at.y} : Point{area.left, piece.bottom()};
+    at = piece.right() < area.right() ? Point{piece.right(), at.y}
+                                      : Point{area.left, piece.bottom()};
   }
 }
 

@@ -54,7 +54,8 @@ class MenuGame : public TestGame {
   std::string cursorRow() const {
     const std::vector<std::string> all = texts();
     const Point cursor = placeOf(">                  <");
-    const auto row = std::ranges::find_if(all, [&](const auto& text) { return placeOf(text) == cursor; });
+    const auto row =
+        std::ranges::find_if(all, [&](const auto& text) { return placeOf(text) == cursor; });
     return row == all.end() ? "" : *row;
   }
 

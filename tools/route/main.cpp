@@ -43,7 +43,8 @@ int main(int argc, char** argv) try {
   CLI::App* adopt = app.add_subcommand("adopt", "Take the search's route as the plan, if better");
   CLI::App* sheet = app.add_subcommand("sheet", "Draw stages side by side");
   CLI::App* table = app.add_subcommand("table", "Print the Markdown table of stages");
-  for (CLI::App* each : {check, adopt}) each->add_option("names", names, "normal-07 ...")->required();
+  for (CLI::App* each : {check, adopt})
+    each->add_option("names", names, "normal-07 ...")->required();
   for (CLI::App* each : {sheet, table}) each->add_option("prefixes", names, "normal-1 gem ...");
   sheet->add_option("-o,--output", sheetFile, "The PNG file");
   table->add_option("-j,--jobs", jobs, "Stages at a time")->check(CLI::PositiveNumber);

@@ -48,8 +48,9 @@ bool Workshop::checkErrand(const std::string& name, std::ostream& out) const {
     return leg.deed == Deed::stage && leg.stage != plan.front().stage;
   };
   if (plan.empty() || plan.front().deed != Deed::stage || std::ranges::any_of(plan, entersOther)) {
-    throw std::runtime_error(name + " is neither a stage, like normal-07, nor a plan that begins "
-                                    "with \"stage MODE N\" and keeps to that stage");
+    throw std::runtime_error(name +
+                             " is neither a stage, like normal-07, nor a plan that begins "
+                             "with \"stage MODE N\" and keeps to that stage");
   }
   const Stage stage = loadStage(folders_.stages, plan.front().stage);
   const Proof proof = prove(content_, stage, plan);

@@ -21,8 +21,8 @@ class Workshop {
 
   Workshop(Folders folders, int effort);
 
-  /// Assesses a stage and its plan, draws its map, and writes the keys if the plan solves it. A name
-  /// that is no stage's is that of an errand: a plan that enters its stage itself and need not
+  /// Assesses a stage and its plan, draws its map, and writes the keys if the plan solves it. A
+  /// name that is no stage's is that of an errand: a plan that enters its stage itself and need not
   /// clear it. False if there is a fault.
   bool check(const std::string& name, std::ostream& out) const;
   /// Makes the best route known the stage's plan, then checks it.
@@ -35,7 +35,8 @@ class Workshop {
  private:
   bool checkErrand(const std::string& name, std::ostream& out) const;
   bool report(const Assessment& assessment, std::ostream& out) const;
-  void draw(const std::string& name, const Stage& stage, const Proof& proof, std::ostream& out) const;
+  void draw(const std::string& name, const Stage& stage, const Proof& proof,
+            std::ostream& out) const;
   std::vector<Stage> stagesBeginning(const std::vector<std::string>& prefixes) const;
   std::string solutionFile(const std::string& name, const char* extension) const;
   /// Empty if there is no such file.

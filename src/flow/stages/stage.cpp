@@ -49,6 +49,8 @@ bool isTurret(Kind kind) {
          kind == Kind::oTurretBlasterLeft || kind == Kind::oTurretBlasterRight;
 }
 
-bool isWaitingCreature(Kind kind) { return std::ranges::count(kColourKinds, kind, &ColourKinds::waiting) > 0; }
+bool isWaitingCreature(Kind kind) {
+  return std::ranges::count(kColourKinds, kind, &ColourKinds::waiting) > 0;
+}
 
 }  // namespace kablumers

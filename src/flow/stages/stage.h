@@ -53,7 +53,9 @@ struct Stage {
 
   std::vector<StagePiece> all(Kind kind) const;
   /// The waiting creatures of a colour; a sound stage has one at most.
-  std::vector<StagePiece> waiting(CreatureColour colour) const { return all(kindsOf(colour).waiting); }
+  std::vector<StagePiece> waiting(CreatureColour colour) const {
+    return all(kindsOf(colour).waiting);
+  }
   int creatures() const;
   /// The space between a beam's source and the first receiver of its kind that lies in its way.
   /// Nothing if the piece is no source or its beam would never end.
@@ -61,8 +63,8 @@ struct Stage {
 };
 
 /// What stage files call each colour.
-inline constexpr ByColour<std::string_view> kColourWords{
-    "red", "pink", "green", "blue", "deepblue"};
+inline constexpr ByColour<std::string_view> kColourWords{"red", "pink", "green", "blue",
+                                                         "deepblue"};
 
 /// A piece from which a beam runs to a receiver.
 struct BeamSource {

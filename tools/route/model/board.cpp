@@ -96,7 +96,8 @@ void Board::placeBlock(CreatureColour colour, Box block) {
 
 void Board::walkTo(CreatureColour colour, Point cell) {
   const Point left = leftSpotOf(cell);
-  creatures_[indexOf(colour)].spot = spaceFor(colour, Skill::perfect).floor.has(left) ? left : left + kRight;
+  creatures_[indexOf(colour)].spot =
+      spaceFor(colour, Skill::perfect).floor.has(left) ? left : left + kRight;
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) held_[indexOf(*circuit)] = true;
 }
 
@@ -145,7 +146,8 @@ Box blastArea(CreatureColour colour, Point cell) {
 std::vector<Point> spotsOnTopOf(const Box& piece) {
   std::vector<Point> spots;
   const int row = (piece.top - kPieceSide) / kStageCell;
-  for (int x = (piece.left - kCreatureBox.width) / kSpotWidth + 1; x * kSpotWidth < piece.right(); ++x) {
+  for (int x = (piece.left - kCreatureBox.width) / kSpotWidth + 1; x * kSpotWidth < piece.right();
+       ++x) {
     spots.push_back({x, row});
   }
   return spots;

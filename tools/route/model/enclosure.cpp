@@ -24,10 +24,10 @@ Roaming roam(const Layout& layout, int ceiling) {
   Plane seen(layout.rows());
   for (std::size_t next = 0; next < open.size(); ++next) {
     const Point cell = open[next];
-      const Box feet = squareAt(cell) + kDown;
-      if (layout.fixed.anyIn(feet) || layout.breakable.anyIn(feet)) {
-        found.highestFooting = std::min(found.highestFooting, cell.y);
-      }
+    const Box feet = squareAt(cell) + kDown;
+    if (layout.fixed.anyIn(feet) || layout.breakable.anyIn(feet)) {
+      found.highestFooting = std::min(found.highestFooting, cell.y);
+    }
     for (const Point side : {kLeft, kRight, kUp, kDown}) {
       const Point beside = cell + side;
       if (beside.y < ceiling || seen.has(beside) || layout.fixed.anyIn(squareAt(beside))) continue;

@@ -50,8 +50,9 @@ class Lane {
   }
   /// Every bit and both its neighbours.
   Lane spread() const {
-    return spreadLeft() |
-           of([&](int i) { return words_[i] << 1 | (i > 0 ? words_[i - 1] >> (kWordBits - 1) : 0); });
+    return spreadLeft() | of([&](int i) {
+             return words_[i] << 1 | (i > 0 ? words_[i - 1] >> (kWordBits - 1) : 0);
+           });
   }
 
   bool any() const {

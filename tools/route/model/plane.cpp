@@ -36,7 +36,8 @@ void Plane::fill(const Box& area) {
 }
 
 void Plane::clear(const Box& area) {
-  forRowsOf(*this, area, [&](int row, const Lane& bits) { lanes_[row] = lanes_[row].without(bits); });
+  forRowsOf(*this, area,
+            [&](int row, const Lane& bits) { lanes_[row] = lanes_[row].without(bits); });
 }
 
 bool Plane::anyIn(const Box& area) const { return hashIn(area) != 0; }

@@ -9,8 +9,8 @@
 namespace kablumers::route {
 
 // The coarse model knows a creature only at *spots*: x counts the 4 px by which its left edge lies
-// from the room's, and y is the upper of the two rows of cells that it fills. A *cell* (column, row)
-// in a plan is the top-left one of the four that a creature or its block fills.
+// from the room's, and y is the upper of the two rows of cells that it fills. A *cell* (column,
+// row) in a plan is the top-left one of the four that a creature or its block fills.
 
 inline constexpr int kSpotWidth = 4;
 inline constexpr int kSpotsInCell = kStageCell / kSpotWidth;

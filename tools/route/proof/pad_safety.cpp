@@ -12,7 +12,8 @@ std::optional<CreatureColour> watchPads(const Content& content, const Stage& sta
   Playthrough run(content, stage);
   std::vector<std::pair<CreatureColour, Box>> pads;
   for (const CreatureColour colour : kColourCycle) {
-    if (run.creature(colour)) pads.emplace_back(colour, run.creature(colour)->box().grown(kClearance));
+    if (run.creature(colour))
+      pads.emplace_back(colour, run.creature(colour)->box().grown(kClearance));
   }
   for (int step = 0; step < kStepsWatched; ++step) {
     for (const Instance* hazard : run.deadlyHazards()) {

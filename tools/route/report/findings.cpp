@@ -19,7 +19,8 @@ class Findings {
 
   bool print() && {
     printHeading();
-    if (it_.leak) fault(fmt::format("not closed: a creature may leave by {},{}", it_.leak->x, it_.leak->y));
+    if (it_.leak)
+      fault(fmt::format("not closed: a creature may leave by {},{}", it_.leak->x, it_.leak->y));
     if (it_.unsafePad) {
       fault(fmt::format("a hazard reaches the {} pad, now or after blasting",
                         kColourWords[indexOf(*it_.unsafePad)]));
@@ -50,7 +51,8 @@ class Findings {
       if (count > 0) counts.push_back(fmt::format("{} {}", kColourWords[colour], count));
     }
     out_ << fmt::format("{}: {} cells; {}; target {}, budget {}\n", it_.stage.id.name(),
-                        sizeOf(it_.stage), fmt::join(counts, ", "), it_.target.value_or(1), it_.budget);
+                        sizeOf(it_.stage), fmt::join(counts, ", "), it_.target.value_or(1),
+                        it_.budget);
   }
 
   void printPlanFindings() {
@@ -59,8 +61,9 @@ class Findings {
     for (const std::string& note : proof.notes) line("note", note);
     if (!proof.holds()) return fault("plan fails at " + proof.failure);
     if (!proof.cleared) return fault("the plan does not end at the goal");
-    const std::string summary = fmt::format("plan proven: costs {}, in {} s", it_.costOfClear(proof),
-                                            proof.keys.size() / World::kNormalSpeed);
+    const std::string summary =
+        fmt::format("plan proven: costs {}, in {} s", it_.costOfClear(proof),
+                    proof.keys.size() / World::kNormalSpeed);
     it_.solved() ? line("ok", summary) : fault(summary + ", which is over the budget");
     for (const CreatureColour colour : kColourCycle) {
       if (it_.stage.counts[indexOf(colour)] == 0) continue;
@@ -109,7 +112,8 @@ bool printFindings(std::ostream& out, const Assessment& assessment) {
 }
 
 std::string tableHead() {
-  return "| stage | idea | cells | budget | solution | search's best |\n|---|---|---|---|---|---|\n";
+  return "| stage | idea | cells | budget | solution | search's best "
+         "|\n|---|---|---|---|---|---|\n";
 }
 
 std::string tableRow(const Assessment& assessment) {
@@ -122,8 +126,9 @@ std::string tableRow(const Assessment& assessment) {
     best += fmt::format(" ({} unconfirmed)", costOf(*assessment.cheapest));
   }
   const Stage& stage = assessment.stage;
-  return fmt::format("| {} | {} | {} | {} | {} | {} |\n", stage.id.name(), stage.idea, sizeOf(stage),
-                     assessment.budget, costText(assessment.proof ? &*assessment.proof : nullptr), best);
+  return fmt::format("| {} | {} | {} | {} | {} | {} |\n", stage.id.name(), stage.idea,
+                     sizeOf(stage), assessment.budget,
+                     costText(assessment.proof ? &*assessment.proof : nullptr), best);
 }
 
 }  // namespace kablumers::route

@@ -13,8 +13,8 @@ constexpr Ink kGridLine = ink(0xffffff, 40);
 constexpr Ink kBlasted = ink(0x141824, 170);
 constexpr Ink kReachable = ink(0x40ff80, 70);
 constexpr Ink kAlarm = ink(0xffff00);
-constexpr ByColour<Ink> kCreatureInks{
-    ink(0xff4040), ink(0xff90d0), ink(0x30c050), ink(0x20b8e8), ink(0x7060ff)};
+constexpr ByColour<Ink> kCreatureInks{ink(0xff4040), ink(0xff90d0), ink(0x30c050), ink(0x20b8e8),
+                                      ink(0x7060ff)};
 
 struct Look {
   std::vector<Kind> kinds;
@@ -64,11 +64,13 @@ class Map {
       drawing_.frame(scaled(blastArea(*leg.colour, leg.cell)), kCreatureInks[indexOf(*leg.colour)]);
     }
     for (const Point cell : proof.reachable.cells()) {
-      if (!proof.holds()) drawing_.fill(scaled(Box::at(cell * kStageCell, {kStageCell, kStageCell})), kReachable);
+      if (!proof.holds())
+        drawing_.fill(scaled(Box::at(cell * kStageCell, {kStageCell, kStageCell})), kReachable);
     }
     for (const auto& [colour, positions] : proof.trails) {
       for (const Point at : positions) {
-        drawing_.fill(Box::at(scaled(Box::at(at, {})).corner(), {2, 2}), kCreatureInks[indexOf(colour)]);
+        drawing_.fill(Box::at(scaled(Box::at(at, {})).corner(), {2, 2}),
+                      kCreatureInks[indexOf(colour)]);
       }
     }
     int number = 0;
@@ -95,7 +97,8 @@ class Map {
     const Box box = scaled(piece.area);
     const Look& look = lookOf(piece.kind);
     if (isWaitingCreature(piece.kind)) {
-      const auto colour = std::ranges::find(kColourKinds, piece.kind, &ColourKinds::waiting) - kColourKinds.begin();
+      const auto colour =
+          std::ranges::find(kColourKinds, piece.kind, &ColourKinds::waiting) - kColourKinds.begin();
       drawing_.fill(scaled(piece.area.grown(-2) + kDown * 2), kCreatureInks[colour]);
     } else if (piece.kind == Kind::oSpike || piece.kind == Kind::oSpikeRight) {
       drawSpike(box, piece.kind == Kind::oSpike);

@@ -21,10 +21,12 @@ void forEachErrand(const Board& board, const Temper& temper, Visit visit) {
     constexpr int kBlastCells = 4;
     const bool pending = temper.wantsSwitch && !board.switched();
     const Point at = cellAt(redSwitch.corner());
-    visit(pending, at + kUp * kBlastCells, at + kDown * kBlastCells, at + kLeft * kBlastCells, at + kRight * kBlastCells);
+    visit(pending, at + kUp * kBlastCells, at + kDown * kBlastCells, at + kLeft * kBlastCells,
+          at + kRight * kBlastCells);
   }
   for (const Layout::Button& button : board.layout().buttons) {
-    visit(temper.wantsButtons && !board.held(button.circuit), cellAt(button.area.corner()) + kUp * 2);
+    visit(temper.wantsButtons && !board.held(button.circuit),
+          cellAt(button.area.corner()) + kUp * 2);
   }
 }
 
@@ -104,7 +106,8 @@ void Effort::spread(const Temper& temper) {
     for (const Point move : {kLeft, kRight, kUp, kDown}) {
       const Point from = cell - move;
       if (!cells_.contains(from) || places_[indexAt(from)].closed) continue;
-      const bool aloft = (places_[indexAt(from)].high && move != kDown) || (entered.breakable && move == kUp);
+      const bool aloft =
+          (places_[indexAt(from)].high && move != kDown) || (entered.breakable && move == kUp);
       costs_.offer(indexAt(from), cost + (!aloft ? 0 : move == kUp ? temper.climb : temper.glide));
     }
   }
@@ -122,13 +125,15 @@ Effort::Outlook Effort::outlook(const Situation& situation) const {
   const std::vector<CreatureColour> colours = situation.board().colours();
   for (const CreatureColour colour : colours) {
     const Plane& air = situation.reach(colour).air;
-    const auto front = std::ranges::find_if(cheapestFirst_, [&](Point cell) { return air.hasCell(cell); });
+    const auto front =
+        std::ranges::find_if(cheapestFirst_, [&](Point cell) { return air.hasCell(cell); });
     if (front == cheapestFirst_.end()) continue;
     sum += at(*front);
     if (at(*front) < best.effort) best = {at(*front), *front};
   }
   const int mean = sum / static_cast<int>(colours.size());
-  best.effort = (best.effort * kLeaderWeight + mean) / (kLeaderWeight + 1) + errands_ * kErrandEffort;
+  best.effort =
+      (best.effort * kLeaderWeight + mean) / (kLeaderWeight + 1) + errands_ * kErrandEffort;
   return best;
 }
 

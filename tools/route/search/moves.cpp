@@ -30,7 +30,8 @@ void addBlasts(const Situation& situation, const Effort& effort, CreatureColour 
     if (!effects.insert(board.breakable().hashIn(area) * 2 + switches).second) continue;
     int least = effort.at(cell);
     for (const int dx : {-cells, 0, cells}) {
-      for (const int dy : {-cells, 0, cells}) least = std::min(least, effort.at(cell + Point{dx, dy}));
+      for (const int dy : {-cells, 0, cells})
+        least = std::min(least, effort.at(cell + Point{dx, dy}));
     }
     candidates.push_back({{Deed::blast, colour, cell}, switches ? 0 : least});
   }
@@ -74,7 +75,8 @@ void takeSpread(std::vector<Candidate>& candidates, int count, std::vector<Leg>&
 
 void choose(std::vector<Candidate> candidates, Point last, int quota, Random& random,
             std::vector<Leg>& chosen) {
-  for (Candidate& candidate : candidates) candidate.rank = candidate.effort + random.whole(0, kNoise);
+  for (Candidate& candidate : candidates)
+    candidate.rank = candidate.effort + random.whole(0, kNoise);
   takeSpread(candidates, quota - quota / 3, chosen);
   for (Candidate& candidate : candidates) {
     const Point away = candidate.leg.cell - last;

@@ -4,8 +4,8 @@
 
 namespace kablumers::route {
 
-/// Up to about `quota` blasts and blocks worth trying: those that look best by the effort, and those
-/// that reach farthest from the last one, both spread over the stage.
+/// Up to about `quota` blasts and blocks worth trying: those that look best by the effort, and
+/// those that reach farthest from the last one, both spread over the stage.
 std::vector<Leg> promisingActions(const Situation& situation, const Effort& effort, int quota,
                                   Random& random);
 
