@@ -1,5 +1,5 @@
 #include "foundation/input_reader.h"
-#include "touch_game.h"
+#include "support/touch_game.h"
 
 namespace kablumers {
 namespace {

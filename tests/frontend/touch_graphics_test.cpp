@@ -1,6 +1,6 @@
 #include "foundation/save/settings.h"
 #include "frontend/graphics_modes.h"
-#include "touch_game.h"
+#include "support/touch_game.h"
 
 namespace kablumers {
 namespace {

@@ -1,5 +1,5 @@
 #include "frontend/touch/list_layout.h"
-#include "touch_game.h"
+#include "support/touch_game.h"
 
 namespace kablumers {
 namespace {

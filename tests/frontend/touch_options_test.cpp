@@ -1,6 +1,6 @@
 #include "foundation/object.h"
 #include "foundation/save/settings.h"
-#include "touch_game.h"
+#include "support/touch_game.h"
 
 namespace kablumers {
 namespace {

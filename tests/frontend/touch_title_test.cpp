@@ -1,7 +1,7 @@
 #include <set>
 
 #include "foundation/music.h"
-#include "touch_game.h"
+#include "support/touch_game.h"
 
 namespace kablumers {
 namespace {

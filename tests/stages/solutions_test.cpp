@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <numeric>
-#include <sstream>
 
-#include "drive/driver.h"
-#include "engine/files.h"
 #include "flow/stages/line_scanner.h"
 #include "flow/stages/stage_reader.h"
 #include "foundation/expert_targets.h"
@@ -13,6 +9,7 @@
 #include "play/stage_controller.h"
 #include "route/model/enclosure.h"
 #include "route/proof/key_script.h"
+#include "support/solutions.h"
 #include "support/test_game.h"
 
 namespace kablumers {
@@ -22,16 +19,6 @@ void PrintTo(const StageId& id, std::ostream* out) { *out << id.name(); }
 namespace {
 
 constexpr const char* kStages = KABLUMERS_SOURCE "/assets/stages";
-
-std::string fileOf(const std::string& script) {
-  return KABLUMERS_SOURCE "/tests/solutions/" + script + ".keys";
-}
-
-void drive(Game& game, const std::string& script) {
-  std::istringstream in(script);
-  std::ostringstream out;
-  Driver(game, out).run(in, "solution");
-}
 
 /// A solution presses keys and lets time pass, and a person could keep up with it.
 void expectPlayable(const std::string& script) {
@@ -50,23 +37,31 @@ void expectPlayable(const std::string& script) {
   }
 }
 
+void expectExpertClear(TestGame& game, StageId id, const std::string& script) {
+  drive(game, "stage " + std::string(wordFor(id.mode)) + " " + std::to_string(id.number) + "\n" + script);
+  ASSERT_TRUE(game.exists(Kind::oWinObject));
+  const ByColour<int> left = game.first<StageController>(Kind::oKablumerGameController)->counters();
+  EXPECT_GE(std::reduce(left.begin(), left.end()), expertTarget(id.mode, id.number).value_or(1));
+}
+
 class EveryStage : public testing::TestWithParam<StageId> {};
 
 TEST_P(EveryStage, IsClosedAndItsSolutionReachesTheTarget) {
   const StageId id = GetParam();
   EXPECT_FALSE(route::findLeak(route::Layout(loadStage(kStages, id))));
 
-  const std::string script = readFile(fileOf(id.name()));
+  const std::string script = solutionScript(id.name());
   expectPlayable(script);
-  for (const Orientation orientation : {Orientation::portrait, Orientation::landscape}) {
-    TestGame game("", 100 + indexOf(orientation));
-    game.global.orientation = orientation;
-    drive(game, "stage " + std::string(wordFor(id.mode)) + " " + std::to_string(id.number) + "\n" +
-                    script);
-    ASSERT_TRUE(game.exists(Kind::oWinObject)) << wordFor(orientation);
-    const ByColour<int> left =
-        game.first<StageController>(Kind::oKablumerGameController)->counters();
-    EXPECT_GE(std::reduce(left.begin(), left.end()), expertTarget(id.mode, id.number).value_or(1));
+  // The orientation sets the first pick, "nsx" splits the panel, and weather draws on the dice.
+  std::uint64_t seed = 100;
+  for (const Graphics mode : {Graphics::normal, Graphics::nsx, Graphics::winter, Graphics::grass}) {
+    for (const Orientation orientation : {Orientation::portrait, Orientation::landscape}) {
+      SCOPED_TRACE(std::string(wordFor(mode)) + " " + std::string(wordFor(orientation)));
+      TestGame game("", ++seed);
+      game.global.gamegraphics = mode;
+      game.global.orientation = orientation;
+      expectExpertClear(game, id, script);
+    }
   }
 }
 
@@ -82,22 +77,16 @@ struct Secret {
   friend void PrintTo(const Secret& secret, std::ostream* out) { *out << secret.script; }
 };
 
-std::vector<Secret> scriptedSecrets() {
-  std::vector<Secret> secrets{{"disk-red", &save::secret28},
+const std::vector<Secret> kSecrets{{"disk-red", &save::secret28},
                               {"disk-blue", &save::secret36},
                               {"disk-green", &save::secret773},
                               {"disk-black", &save::secret7983},
                               {"portal", &save::secret7983}};
-  std::erase_if(secrets, [](const Secret& secret) {
-    return !std::filesystem::exists(fileOf(secret.script));
-  });
-  return secrets;
-}
 
 class EverySecret : public testing::TestWithParam<Secret> {};
 
 TEST_P(EverySecret, IsFoundByPlayAlone) {
-  const std::string script = readFile(fileOf(GetParam().script));
+  const std::string script = solutionScript(GetParam().script);
   expectPlayable(script);
   TestGame game;
   drive(game, script);
@@ -106,8 +95,7 @@ TEST_P(EverySecret, IsFoundByPlayAlone) {
   EXPECT_EQ(file.whole(save::unlock(GameMode::extend, 1)), GetParam().script == "portal");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EverySecret, testing::ValuesIn(scriptedSecrets()));
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EverySecret);
+INSTANTIATE_TEST_SUITE_P(, EverySecret, testing::ValuesIn(kSecrets));
 
 }  // namespace
 }  // namespace kablumers

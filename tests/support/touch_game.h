@@ -14,6 +14,8 @@ constexpr Point middleOf(const Box& box) {
 /// The game, with a finger that finds buttons by what they are.
 class TouchGame : public TestGame {
  public:
+  using TestGame::TestGame;
+
   /// Where the middle of an instance shows on the canvas.
   Point centreOf(const Instance& instance) {
     return middleOf(instance.box()) - frameView().region.corner();
