@@ -16,4 +16,4 @@ for mode in normal cga cgab 16bit 8bit nsx dungeon grass neon shadow winter 1bit
     "$root/build/kablumers-drive" --save-dir "$scratch"
   views+=("$scratch/$mode.png[640x480+40+43]")
 done
-montage "${views[@]}" -sample 320x240 -tile 4x -geometry +2+2 -background black -strip "PNG24:$sheet"
+montage "${views[@]}" -filter point -geometry 320x240+2+2 -tile 4x -background black -strip "PNG24:$sheet"

@@ -17,10 +17,9 @@ void Content::loadAssets(const std::string& folder) {
 }
 
 void Content::addRoom(RoomSetup room) {
-  const std::string name = room.name;
-  if (!rooms.try_emplace(name, std::move(room)).second) {
-    throw std::runtime_error("two rooms are named " + name);
-  }
+  const auto [slot, isNew] = rooms.try_emplace(room.name);
+  if (!isNew) throw std::runtime_error("two rooms are named " + room.name);
+  slot->second = std::move(room);
 }
 
 }  // namespace kablumers

@@ -20,7 +20,8 @@ constexpr std::string_view enumName() {
 /// The spellings of an enum whose values run from 0 to `Last`.
 template <auto Last>
 inline constexpr auto kEnumNames = []<std::size_t... Index>(std::index_sequence<Index...>) {
-  return std::array{enumName<static_cast<decltype(Last)>(Index)>()...};
+  return std::array<std::string_view, sizeof...(Index)>{
+      enumName<static_cast<decltype(Last)>(Index)>()...};
 }
 (std::make_index_sequence<static_cast<std::size_t>(Last) + 1>());
 

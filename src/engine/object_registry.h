@@ -13,11 +13,11 @@ class ObjectRegistry {
  public:
   /// Makes instances of object `Id` a `T(arguments...)` that belongs to the given families.
   template <Kind Id, class T, class... Arguments>
-  void add(std::vector<Kind> families = {}, Arguments... arguments) {
+  void add(const std::vector<Kind>& families = {}, Arguments... arguments) {
     constexpr std::string_view name = enumName<Id>();
     insert({.kind = Id,
             .name = name,
-            .families = std::move(families),
+            .families = families,
             .phases = phasesOf<T>(),
             .scenery = T::kScenery,
             .make = [arguments...] { return std::make_shared<T>(arguments...); }});

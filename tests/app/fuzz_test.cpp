@@ -12,11 +12,15 @@
 namespace kablumers {
 namespace {
 
-constexpr std::array kAwkwardWords{"0", "-1", "0.5", "81", "999", "2147483647", "-2147483648", "1e308", "nan", "", "notset", "にほん", "\xff\xc3"};
+constexpr std::array kAwkwardWords{"0",          "-1",          "0.5",     "81",  "999",
+                                   "2147483647", "-2147483648", "1e308",   "nan", "",
+                                   "notset",     "にほん",      "\xff\xc3"};
 
 /// A few slips of the kinds that a disk or a person makes.
 std::string damaged(std::string text, Random& random) {
-  const auto somewhere = [&] { return static_cast<std::size_t>(random.real(static_cast<double>(text.size()))); };
+  const auto somewhere = [&] {
+    return static_cast<std::size_t>(random.real(static_cast<double>(text.size())));
+  };
   for (int slips = random.whole(1, 4); slips > 0 && !text.empty(); --slips) {
     const std::size_t at = somewhere();
     const std::size_t digit = text.find_first_of("0123456789", at);
@@ -34,9 +38,11 @@ std::string damaged(std::string text, Random& random) {
 
 std::string awkwardSave(Random& random) {
   std::istringstream layout(
-      "[leveldata] skips skipslot1 level1record level2unlock level2record level1parbeaten level28record "
+      "[leveldata] skips skipslot1 level1record level2unlock level2record level1parbeaten "
+      "level28record "
       "gemlevel1unlock gemlevel1record extendlevel2unlock "
-      "[achievements] coincount unlockedcoincount cga autosave autosavemode littletimer seconds minutes hours "
+      "[achievements] coincount unlockedcoincount cga autosave autosavemode littletimer seconds "
+      "minutes hours "
       "explosions gemgame tracking farenough "
       "[graphics] mode orientation scanlines [system] screenmode sounds music grid field "
       "[controls] language inputmethod xboard enterboard wpad xkey pov [gamedata] version");
@@ -57,7 +63,8 @@ TEST(Fuzz, NoSaveFileStopsTheGame) {
       ASSERT_NO_THROW({
         game.enterRoom(room);
         bash(game, random, 50);
-      }) << "round " << round << " in " << room;
+      }) << "round "
+         << round << " in " << room;
     }
   }
 }

@@ -3,7 +3,8 @@
 namespace kablumers {
 namespace {
 
-constexpr auto kPlayKeys = std::to_array<int>({key::left, key::right, key::right, key::up, key::down, 'X', 'X', 'Z', 'C', 'V', key::shift});
+constexpr auto kPlayKeys = std::to_array<int>(
+    {key::left, key::right, key::right, key::up, key::down, 'X', 'X', 'Z', 'C', 'V', key::shift});
 
 void twitch(InputLatch& hands, Random& random) {
   const bool down = random.whole(0, 1) == 1;

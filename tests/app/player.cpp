@@ -33,8 +33,8 @@ void Player::choose(Kind button) {
 
 void Player::pickFromList(int number) {
   using namespace listLayout;
-  const Point place = kFirstButton + Point{(number - 1) % kColumns * kPitch.x,
-                                           (number - 1) / kColumns * kPitch.y};
+  const Point place =
+      kFirstButton + Point{(number - 1) % kColumns * kPitch.x, (number - 1) / kColumns * kPitch.y};
   const auto onCanvas = [&] { return place - frameView().region.corner(); };
   constexpr Box kClearOfTheFrame{0, 320, kWindow.width, 700};
   constexpr Point kMargin{8, 640};

@@ -41,8 +41,8 @@ TEST_F(Gates, ABeamRunsToItsReceiverOrTheEdgeOfTheRoom) {
 }
 
 TEST_F(Gates, AButtonLooksEveryFourthStepAndWorksTheBeamsOfItsColour) {
-  for (const auto& [kind, whileDown] :
-       {std::pair{oRedButton, Numbers{0, 3, 0}}, {oBlueButton, {3, 0, 3}}}) {
+  for (const Kind kind : {oRedButton, oBlueButton}) {
+    const Numbers whileDown = kind == oRedButton ? Numbers{0, 3, 0} : Numbers{3, 0, 3};
     Instance& button = yard.create(kind, kButton);
     yard.run();
     Instance& creature = yard.waiting(red, kOnButton);

@@ -38,7 +38,8 @@ void expectPlayable(const std::string& script) {
 }
 
 void expectExpertClear(TestGame& game, StageId id, const std::string& script) {
-  drive(game, "stage " + std::string(wordFor(id.mode)) + " " + std::to_string(id.number) + "\n" + script);
+  drive(game,
+        "stage " + std::string(wordFor(id.mode)) + " " + std::to_string(id.number) + "\n" + script);
   ASSERT_TRUE(game.exists(Kind::oWinObject));
   const ByColour<int> left = game.first<StageController>(Kind::oKablumerGameController)->counters();
   EXPECT_GE(std::reduce(left.begin(), left.end()), expertTarget(id.mode, id.number).value_or(1));
@@ -78,10 +79,10 @@ struct Secret {
 };
 
 const std::vector<Secret> kSecrets{{"disk-red", &save::secret28},
-                              {"disk-blue", &save::secret36},
-                              {"disk-green", &save::secret773},
-                              {"disk-black", &save::secret7983},
-                              {"portal", &save::secret7983}};
+                                   {"disk-blue", &save::secret36},
+                                   {"disk-green", &save::secret773},
+                                   {"disk-black", &save::secret7983},
+                                   {"portal", &save::secret7983}};
 
 class EverySecret : public testing::TestWithParam<Secret> {};
 

@@ -7,9 +7,10 @@
 #include "drive/driver.h"
 #include "platform/play_in_window.h"
 
-int main(int argc, char** argv) {
+constexpr int kBadInput = 2;
+
+int main(int argc, char** argv) try {
   using namespace kablumers;
-  constexpr int kBadInput = 2;
 
   std::string saveFolder;
   std::string script;
@@ -28,20 +29,17 @@ int main(int argc, char** argv) {
     return app.exit(error) == 0 ? EXIT_SUCCESS : kBadInput;
   }
 
-  try {
-    const auto content = assembleContent(findAssetsFolder());
-    Game game(*content, saveFolder, seed);
-    std::ifstream file(script);
-    if (!script.empty() && !file) throw ScriptError(script + ": cannot be read");
-    Driver(game, std::cout)
-        .run(script.empty() ? std::cin : file, script.empty() ? "stdin" : script);
-    if (window) playInWindow(game, kWindowLabel);
-  } catch (const ScriptError& error) {
-    std::cerr << error.what() << '\n';
-    return kBadInput;
-  } catch (const std::exception& error) {
-    std::cerr << "kablumers-drive: " << error.what() << '\n';
-    return EXIT_FAILURE;
-  }
+  const auto content = assembleContent(findAssetsFolder());
+  Game game(*content, saveFolder, seed);
+  std::ifstream file(script);
+  if (!script.empty() && !file) throw ScriptError(script + ": cannot be read");
+  Driver(game, std::cout).run(script.empty() ? std::cin : file, script.empty() ? "stdin" : script);
+  if (window) playInWindow(game, kWindowLabel);
   return EXIT_SUCCESS;
+} catch (const kablumers::ScriptError& error) {
+  std::cerr << error.what() << '\n';
+  return kBadInput;
+} catch (const std::exception& error) {
+  std::cerr << "kablumers-drive: " << error.what() << '\n';
+  return EXIT_FAILURE;
 }

@@ -17,7 +17,7 @@ struct StageId {
   std::string name() const;
   static std::optional<StageId> named(std::string_view name);
 
-  auto operator<=>(const StageId&) const = default;
+  auto operator<=>(const StageId&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 }  // namespace kablumers

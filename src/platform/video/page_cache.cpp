@@ -25,7 +25,8 @@ void turnInto(const Bitmap& upright, SDL_Surface& turned) {
 const Texture& PageCache::page(int number, bool turned) {
   auto found = pages_.find({number, turned});
   if (found == pages_.end()) {
-    found = pages_.try_emplace({number, turned}, load(content_.pagePath(number), turned)).first;
+    found =
+        pages_.try_emplace({number, turned}, Page{load(content_.pagePath(number), turned)}).first;
   }
   found->second.lastUse = frame_;
   return found->second.texture;

@@ -1,6 +1,7 @@
 #include "pictures/image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace kablumers::bake {
@@ -46,7 +47,7 @@ Colour faded(Colour colour, int share) {
 }
 
 Colour between(Colour from, Colour to, double along) {
-  const int share = static_cast<int>(along * kOpaque + 0.5);
+  const int share = static_cast<int>(std::lround(along * kOpaque));
   const int fromWeight = from.a * (kOpaque - share);
   const int toWeight = to.a * share;
   return weigh(from, fromWeight, to, toWeight, (fromWeight + toWeight) / kOpaque);

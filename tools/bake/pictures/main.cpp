@@ -5,7 +5,7 @@
 #include "pictures/contact_sheet.h"
 #include "pictures/png_file.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace kablumers::bake;
 
   std::string art = KABLUMERS_ART_FOLDER;
@@ -27,17 +27,15 @@ int main(int argc, char** argv) {
       app.add_option("patterns", patterns, "Names or .art files to show; * and ? are wild"));
   CLI11_PARSE(app, argc, argv);
 
-  try {
-    Library library(readSources(art));
-    if (sheet.empty()) {
-      writeAtlas(bakeAtlas(library), assets);
-    } else {
-      style.background = parseColour(background, {});
-      writePng(contactSheet(library, patterns, style), sheet);
-    }
-  } catch (const std::exception& error) {
-    std::cerr << error.what() << '\n';
-    return 1;
+  Library library(readSources(art));
+  if (sheet.empty()) {
+    writeAtlas(bakeAtlas(library), assets);
+  } else {
+    style.background = parseColour(background, {});
+    writePng(contactSheet(library, patterns, style), sheet);
   }
   return 0;
+} catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
 }

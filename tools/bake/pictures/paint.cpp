@@ -64,6 +64,7 @@ Paint parsePaint(const std::string& word, Box box, Stroke& stroke) {
   }
   if (!kCourses.contains(kind)) fail("unknown paint '" + word + "'");
   std::vector<Colour> stops;
+  stops.reserve(values.size());
   for (const std::string& value : values) stops.push_back(canvas.colour(value));
   const int blend = stroke.arguments.choice("blend", {"smooth", "bands", "dither"});
   return gradient(kCourses.at(kind), stops, static_cast<Blend>(blend), box);

@@ -47,7 +47,7 @@ void frame(Canvas& canvas, Arguments& arguments, const Line& line) {
 }  // namespace
 
 std::vector<int> frameList(const std::vector<std::string>& items, const Picture& picture) {
-  const std::vector<int> numbers = numberList(items);
+  std::vector<int> numbers = numberList(items);
   if (numbers.empty()) fail("no frame is named");
   for (const int number : numbers) {
     if (number < 0 || number >= std::ssize(picture.frames)) {

@@ -31,7 +31,7 @@ std::string takeName(std::string& rest) {
   const bool braced = rest.starts_with('{');
   const auto end = std::find_if(rest.begin() + braced, rest.end(),
                                 [](unsigned char letter) { return !std::isalnum(letter); });
-  const std::string name(rest.begin() + braced, end);
+  std::string name(rest.begin() + braced, end);
   rest.erase(0, name.size() + (braced ? 2 : 0));
   return name;
 }
@@ -42,7 +42,7 @@ std::string takeBracket(std::string& rest) {
   for (int depth = 0; length < rest.size() && (length == 0 || depth > 0); ++length) {
     depth += (rest[length] == '(') - (rest[length] == ')');
   }
-  const std::string bracket = rest.substr(0, length);
+  std::string bracket = rest.substr(0, length);
   rest.erase(0, length);
   return bracket;
 }

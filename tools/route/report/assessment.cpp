@@ -1,6 +1,6 @@
 #include "route/report/assessment.h"
 
-#include <ranges>
+#include <span>
 
 #include "foundation/expert_targets.h"
 #include "route/model/enclosure.h"
@@ -67,7 +67,8 @@ void Assessment::search(const Content& content, int effort) {
 
 std::vector<Point> Assessment::confirm(const Content& content, const std::vector<Plan>& routes) {
   std::vector<Point> failed;
-  for (const Plan& route : routes | std::views::take(kConfirmationsTried)) {
+  const auto tried = std::min<std::size_t>(routes.size(), kConfirmationsTried);
+  for (const Plan& route : std::span(routes).first(tried)) {
     const bool cheapestYet = !cheapest || costOf(route) < costOf(*cheapest);
     if (cheapestYet) {
       cheapest = route;
