@@ -63,6 +63,14 @@ TEST_F(NormalList, BackspaceCallsOffAStart) {
   EXPECT_FALSE(game.global.menulock);
 }
 
+TEST_F(NormalList, BackspaceComesTooLateInTheStepThatTheSlideEnds) {
+  open(1);
+  tapStage(1);
+  game.run(41 - 3);
+  game.press(key::backspace);
+  EXPECT_TRUE(game.isIn(Room::rChangeRoom));
+}
+
 TEST_F(NormalList, ShowsTheRowThatTheRecordsHaveEarned) {
   for (const int level : {1, 2, 4}) game.store(save::record(GameMode::normal, level), 1);
   open(1, 4);

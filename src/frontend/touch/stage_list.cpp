@@ -35,8 +35,9 @@ void StageList::createButtons() {
 }
 
 void StageList::step() {
-  LaunchingScreen::step();
+  // Before the slide, so that a slide which ends in this step has the last word.
   if (devices().keyPressed(key::backspace)) game().goTo(Room::rNewTitleScreen);
+  LaunchingScreen::step();
 }
 
 void StageList::drawOverlay(Canvas& canvas) {
