@@ -62,6 +62,14 @@ void World::enterRoom(const RoomSetup& room) {
   changeRoomIfAsked();
 }
 
+Instance& World::enterRoomShowing(const RoomSetup& room, Kind kind) {
+  Instance& instance = spawn(kind, {});
+  instance.persistent = true;
+  enterRoom(room);
+  instance.persistent = false;
+  return instance;
+}
+
 void World::changeRoomIfAsked() {
   // A room may send the game on as it starts; such a room is never stepped or seen.
   while (nextRoom_) {

@@ -36,6 +36,9 @@ class World {
   /// Changes room now. This is for whoever runs the world, between two steps.
   void enterRoom(const RoomSetup& room);
   void enterRoom(std::string_view name) { enterRoom(roomNamed(name)); }
+  /// Changes room now, taking along a new instance of that kind, which stays there even if its
+  /// create() asks for another room: the way to look at a screen that sends the game on at once.
+  Instance& enterRoomShowing(const RoomSetup& room, Kind kind);
   const RoomSetup& room() const { return room_; }
   /// Puts the canvas, touch keys, views, backdrop and speed back as the room's start found them.
   void resetToRoomSetup();

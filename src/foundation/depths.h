@@ -6,6 +6,8 @@ namespace kablumers::depth {
 inline constexpr int scanlines = 1000;  ///< First of the overlays, so that the console covers it.
 inline constexpr int sky = 100;
 inline constexpr int secret = 30;  ///< Under the blocks that hide it.
+inline constexpr int titlePicture =
+    25;  ///< Under the credit line that the title menu writes on it.
 inline constexpr int field = 20;
 inline constexpr int beam = 15;
 inline constexpr int terrain = 10;

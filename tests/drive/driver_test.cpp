@@ -43,6 +43,18 @@ TEST_F(DriverTest, ReportsWhatTheGameShowsAndPlays) {
   EXPECT_EQ(run("begin 1 2 3 4 5\ncounters"), "counters 1 2 3 4 5\n");
 }
 
+TEST_F(DriverTest, ShowsAScreenThatSendsTheGameOnAtOnce) {
+  EXPECT_EQ(
+      run("show oTitleScreenObject\nstep 3\nstatus"),
+      "status room=empty width=320 height=240 mode=normal level=-1 graphics=normal speed=24\n");
+  EXPECT_TRUE(game.exists(Kind::oTitleScreenObject));
+  EXPECT_EQ(run("show oSpecialObject sGraphicsSelect\nstatus"),
+            "status room=sGraphicsSelect width=320 height=272 mode=normal level=-1 "
+            "graphics=normal speed=24\n");
+  EXPECT_EQ(game.count(Kind::oSpecialObject), 1);
+  EXPECT_EQ(run("show oNoSuchThing"), "s:1: there is no object 'oNoSuchThing'");
+}
+
 TEST_F(DriverTest, TouchesAndEntersStagesAsThePlayerWould) {
   run("touch 5 5\nlift\nstep");
   EXPECT_TRUE(game.isIn(Room::rNewTitleScreen));

@@ -19,10 +19,7 @@ class MenuGame : public TestGame {
   /// Puts a screen alone into an empty room, even one that asks to go elsewhere as it is created,
   /// and runs the step in which it ignores the action buttons.
   void show(Kind screen) {
-    Instance& instance = create(screen);
-    instance.persistent = true;
-    enterEmptyRoom();
-    instance.persistent = false;
+    enterRoomShowing(RoomSetup::plain("empty", kPlayArea, kPlayArea), screen);
     run();
   }
   void visit(Room target) {

@@ -46,6 +46,12 @@ Kind familyNamed(std::string_view name) {
   return static_cast<Kind>(found - names.begin());
 }
 
+Kind objectNamed(const Content& content, std::string_view name) {
+  const ObjectType* type = content.objects.find(name);
+  if (!type) unknown("object", name);
+  return type->kind;
+}
+
 }  // namespace
 
 void Driver::run(std::istream& script, std::string_view scriptName) {
@@ -64,13 +70,13 @@ void Driver::run(std::istream& script, std::string_view scriptName) {
 void Driver::runLine(ScriptLine& line) {
   using Command = std::pair<std::string_view, void (Driver::*)(ScriptLine&)>;
   static constexpr auto kCommands = std::to_array<Command>({
-      {"step", &Driver::step},       {"down", &Driver::down},     {"up", &Driver::up},
-      {"touch", &Driver::touch<1>},  {"lift", &Driver::lift<1>},  {"touch2", &Driver::touch<2>},
-      {"lift2", &Driver::lift<2>},   {"room", &Driver::room},     {"stage", &Driver::stage},
-      {"empty", &Driver::empty},     {"create", &Driver::create}, {"begin", &Driver::begin},
-      {"status", &Driver::status},   {"list", &Driver::list},     {"counters", &Driver::counters},
-      {"texts", &Driver::texts},     {"sounds", &Driver::sounds}, {"shot", &Driver::shot},
-      {"picture", &Driver::picture}, {"echo", &Driver::echo},
+      {"step", &Driver::step},         {"down", &Driver::down},       {"up", &Driver::up},
+      {"touch", &Driver::touch<1>},    {"lift", &Driver::lift<1>},    {"touch2", &Driver::touch<2>},
+      {"lift2", &Driver::lift<2>},     {"room", &Driver::room},       {"stage", &Driver::stage},
+      {"empty", &Driver::empty},       {"create", &Driver::create},   {"show", &Driver::show},
+      {"begin", &Driver::begin},       {"status", &Driver::status},   {"list", &Driver::list},
+      {"counters", &Driver::counters}, {"texts", &Driver::texts},     {"sounds", &Driver::sounds},
+      {"shot", &Driver::shot},         {"picture", &Driver::picture}, {"echo", &Driver::echo},
   });
   const std::string name = line.word("command");
   const auto* command = std::ranges::find(kCommands, name, &Command::first);
@@ -132,10 +138,22 @@ void Driver::empty(ScriptLine& line) {
 }
 
 void Driver::create(ScriptLine& line) {
-  const std::string name = line.word("object");
-  const ObjectType* type = game_.content().objects.find(name);
-  if (!type) unknown("object", name);
-  game_.create(type->kind, lastPoint(line));
+  const Kind kind = objectNamed(game_.content(), line.word("object"));
+  game_.create(kind, lastPoint(line));
+}
+
+void Driver::show(ScriptLine& line) {
+  const Kind kind = objectNamed(game_.content(), line.word("object"));
+  RoomSetup room = RoomSetup::plain("empty", kPlayArea, kPlayArea);
+  if (!line.atEnd()) {
+    // That room's size, views and backdrop, but none of its pieces or code.
+    const std::string name = lastWord(line, "room");
+    const RoomSetup* setup = findNamed(game_.content().rooms, name);
+    if (!setup) unknown("room", name);
+    room = *setup;
+    room.start = nullptr;
+  }
+  game_.enterRoomShowing(room, kind);
 }
 
 void Driver::begin(ScriptLine& line) {

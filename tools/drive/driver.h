@@ -38,6 +38,7 @@ class Driver {
   void stage(ScriptLine& line);
   void empty(ScriptLine& line);
   void create(ScriptLine& line);
+  void show(ScriptLine& line);
   void begin(ScriptLine& line);
   void status(ScriptLine& line);
   void list(ScriptLine& line);

@@ -1,5 +1,6 @@
 #include "frontend/keyboard/title_intro.h"
 
+#include "foundation/depths.h"
 #include "foundation/looks.h"
 #include "foundation/save/settings.h"
 #include "frontend/keyboard/title_menu.h"
@@ -45,6 +46,7 @@ std::string japaneseLogo(Graphics mode) {
 }  // namespace
 
 void TitleLogo::create() {
+  setDepth(depth::titlePicture);
   choosePicture();
   if (global().seenintro) moveTo({x(), 0});
 }
