@@ -3,6 +3,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/pads.h"
 #include "platform/input/pointers.h"
+#include "support/menu_game.h"
 
 namespace kablumers {
 namespace {
@@ -114,6 +115,61 @@ TEST_F(VirtualPads, PullingOneLetsGoOfItsButtonsAndMovesOnlyAPadThatHadNoSlot) {
   now = read();
   EXPECT_FALSE(now.pads[1].connected || now.pads[1].buttons.any());
   EXPECT_TRUE(now.pads[2].held(pad::face3));
+}
+
+/// Presses or lets go of what the game calls that pad button, on a virtual pad.
+void setVirtually(SDL_Joystick* stick, int code, bool down) {
+  if (code == pad::leftTrigger) {
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_TRIGGERLEFT,
+                               down ? SDL_JOYSTICK_AXIS_MAX : 0);
+    return;
+  }
+  constexpr std::pair<int, SDL_GameControllerButton> kButtons[]{
+      {pad::face1, SDL_CONTROLLER_BUTTON_A},
+      {pad::face2, SDL_CONTROLLER_BUTTON_B},
+      {pad::face3, SDL_CONTROLLER_BUTTON_X},
+      {pad::face4, SDL_CONTROLLER_BUTTON_Y},
+      {pad::select, SDL_CONTROLLER_BUTTON_BACK},
+      {pad::start, SDL_CONTROLLER_BUTTON_START},
+      {pad::leftStick, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+      {pad::rightStick, SDL_CONTROLLER_BUTTON_RIGHTSTICK}};
+  const auto* found =
+      std::ranges::find(kButtons, code, &std::pair<int, SDL_GameControllerButton>::first);
+  ASSERT_NE(found, std::end(kButtons)) << code;
+  SDL_JoystickSetVirtualButton(stick, found->second, down ? SDL_PRESSED : SDL_RELEASED);
+}
+
+TEST_F(VirtualPads, SetUpTheGamepadScreenWithTheirButtons) {
+  SDL_Joystick* stick = plug();
+  MenuGame game;
+  game.hands.setPad(0, read().pads[0]);
+  game.show(Kind::oTitleScreenObject);
+  game.choose(-2);
+  game.choose(7);
+  ASSERT_TRUE(game.shows("###JUMP"));
+  // The actions in the screen's order; JUMP refuses A at first, and two buttons at once count for
+  // nothing.
+  const std::vector<std::vector<int>> offers{{pad::face1},
+                                             {pad::face2},
+                                             {pad::face4},
+                                             {pad::face1},
+                                             {pad::start},
+                                             {pad::face3},
+                                             {pad::leftStick, pad::rightStick},
+                                             {pad::leftTrigger},
+                                             {pad::select},
+                                             {pad::rightStick}};
+  for (const std::vector<int>& codes : offers) {
+    for (const int code : codes) setVirtually(stick, code, true);
+    game.hands.setPad(0, read().pads[0]);
+    game.run();
+    for (const int code : codes) setVirtually(stick, code, false);
+    game.hands.setPad(0, read().pads[0]);
+    game.run(4);
+  }
+  EXPECT_EQ(game.cursorRow(), "GAMEPAD SETUP");
+  EXPECT_EQ(game.stored(save::pad(Button::w)), pad::leftStick);
+  EXPECT_EQ(game.stored(save::pad(Button::x)), pad::face2);
 }
 
 }  // namespace
