@@ -105,5 +105,27 @@ TEST_F(RealWindow, AClickInAResizedWindowFindsItsButton) {
   EXPECT_EQ(game.stop(), 0) << game.errors();
 }
 
+TEST_F(RealWindow, TheKeyboardSettingsSizeTheWindow) {
+  // Up twice to SETTINGS, into it, and SCREEN on from 640x480 to 960x720.
+  replaceFile(home / "script",
+              "show oTitleScreenObject rTitleScreen\nstep 2\n"
+              "down 38\nstep 2\nup 38\nstep 2\ndown 38\nstep 2\nup 38\nstep 2\n"
+              "down 88\nstep 2\nup 88\nstep 2\ndown 88\nstep 2\nup 88\nstep 2\n");
+  Process game(onScreen("SDL_AUDIODRIVER=none " + program("kablumers-drive") + " --window " +
+                        home / "script"));
+  const auto becomes = [&](const std::string& size) {
+    return eventually(
+        [&] { return onWindow("getwindowgeometry").find(size) != std::string::npos; });
+  };
+  EXPECT_TRUE(becomes("960x720"));
+  // Full screen takes a window manager to show, which this display has not; coming back from it
+  // must still give the smallest window.
+  onWindow("windowfocus --sync key --window 0 --delay 200 x x");
+  EXPECT_TRUE(becomes("320x240"));
+  onWindow("windowfocus --sync key --window 0 --delay 200 x");
+  EXPECT_TRUE(becomes("640x480"));
+  EXPECT_EQ(game.stop(), 0) << game.errors();
+}
+
 }  // namespace
 }  // namespace kablumers
