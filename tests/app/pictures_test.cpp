@@ -9,7 +9,8 @@
 namespace kablumers {
 namespace {
 
-// Names that are put together from a stem and a suffix are resolved by the tests of play's looks.
+// Names that are put together from a stem and a suffix are resolved by the tests of play's looks,
+// and the kit hero's below.
 TEST(Pictures, EveryNameInTheSourcesIsBaked) {
   const std::regex pictureName(R"re("(s[A-Z0-9]\w*)")re");
   const std::vector<std::string> stems{"sTamsel",       "sPinkPlayer",  "sGreenPlayer",
@@ -28,6 +29,15 @@ TEST(Pictures, EveryNameInTheSourcesIsBaked) {
     }
   }
   EXPECT_GT(names, 0);
+}
+
+TEST(Pictures, TheKitHeroHasEveryPoseBothWays) {
+  for (const char* pose : {"Still", "Walk", "Jump", "Throw", "Swing"}) {
+    for (const char* side : {"Left", "Right"}) {
+      const std::string name = std::string("sVorst") + pose + side;
+      EXPECT_TRUE(testContent().pictures.pictures.contains(name)) << name;
+    }
+  }
 }
 
 TEST(Pictures, NoneIsBlank) {

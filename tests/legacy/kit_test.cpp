@@ -138,6 +138,20 @@ TEST(KitHero, ThrowsThreeStarsWithoutAmmunitionInACloudGameOnly) {
   }
 }
 
+TEST(KitHero, ThrowsFromTheHandOnTheSideHeFaces) {
+  FloorGame game;
+  game.global.ammo = 2;
+  const Instance& hero = game.create(oVorstPlayer, {100, kHeroStanding});
+  game.run(8);
+  game.hold({'C'}, 1);
+  EXPECT_EQ(game.first(oStar)->position(),
+            (hero.position() + Point{hero.picture()->size.width, 12}));
+  game.hold({key::left}, 1);  // Turns him without a step.
+  game.run(8);
+  game.hold({'C'}, 1);
+  EXPECT_EQ(game.all(oStar).back()->position(), (hero.position() + Point{0, 12}));
+}
+
 TEST(KitGhost, SlidesAlongAWall) {
   FloorGame game;
   game.raiseWall(136);

@@ -57,14 +57,14 @@ void Hero::fight() {
 
 void Hero::throwStar() {
   constexpr int kFreeStars = 3;
-  constexpr Point kLeftHand{0, 12};
-  constexpr Point kRightHand{16, 12};
+  constexpr int kHandHeight = 12;
   const bool free =
       global().gametype == "cloud" && game().instances().count(Kind::oStar) < kFreeStars;
   if (global().ammo <= 0 && !free) return;
   --global().ammo;
   shoottimer_ = kThrowSteps;
-  const Point hand = face == Facing::left ? kLeftHand : kRightHand;
+  // From the picture's left edge, or its right edge.
+  const Point hand{face == Facing::left ? 0 : picture()->size.width, kHandHeight};
   game().create<ThrownStar>(Kind::oStar, position() + hand).going = face;
 }
 
