@@ -42,7 +42,7 @@ class Library {
   SystemFonts& systemFonts() { return systemFonts_; }
 
   /// Reads NAME or PALETTE.NAME or hex digits, perhaps followed by "/PERCENT" for the opacity.
-  Colour colour(const std::string& word, const Palette& palette, const std::string& folder);
+  Colour colour(const std::string& word, const Palette& colours, const std::string& folder);
 
  private:
   template <typename Thing>
