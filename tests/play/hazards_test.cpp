@@ -86,7 +86,7 @@ std::vector<State> circuitOf(Yard& yard, const Crawler& crawler) {
 }
 
 TEST(Crawler, ItCirclesABlockEitherWayRoundEvenAtTheEdgeOfTheRoom) {
-  using enum State;
+  using enum Crawler::State;
   for (const bool left : {false, true}) {
     Yard yard;
     yard.create(oBlueBlock16, {0, 64});
@@ -99,7 +99,7 @@ TEST(Crawler, ItCirclesABlockEitherWayRoundEvenAtTheEdgeOfTheRoom) {
 }
 
 TEST(Crawler, ItCirclesTheInsideOfAHollow) {
-  using enum State;
+  using enum Crawler::State;
   for (const bool left : {false, true}) {
     Yard yard;
     for (const Box wall :
