@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/geometry.h"
+#include "engine/palette.h"
 
 namespace kablumers {
 
@@ -26,6 +27,9 @@ struct Display {
   std::optional<Size> windowSize;
   bool fullScreen = false;
   bool systemBarsHidden = false;
+
+  /// While set, every view shows the room in these colours alone; the overlay keeps its own.
+  const Palette* palette = nullptr;
 
   /// The canvas as the player sees it, turned or not.
   Size shownSize() const;

@@ -85,6 +85,7 @@ void World::resetToRoomSetup() {
   devices.removeTouchKeys();
   display.canvas = room_.canvas;
   display.sideways.reset();
+  display.palette = nullptr;
   views = room_.views;
   backdrop = {.colour = room_.backgroundColour};
   if (!room_.background.empty()) backdrop.picture = &artwork_.picture(room_.background);

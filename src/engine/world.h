@@ -40,7 +40,8 @@ class World {
   /// create() asks for another room: the way to look at a screen that sends the game on at once.
   Instance& enterRoomShowing(const RoomSetup& room, Kind kind);
   const RoomSetup& room() const { return room_; }
-  /// Puts the canvas, touch keys, views, backdrop and speed back as the room's start found them.
+  /// Puts the canvas, touch keys, views, backdrop, palette and speed back as the room's start found
+  /// them.
   void resetToRoomSetup();
 
   /// Makes an instance and runs its create() before returning.

@@ -2,6 +2,7 @@
 
 #include "foundation/depths.h"
 #include "foundation/music.h"
+#include "foundation/palettes.h"
 #include "foundation/save/keys.h"
 #include "play/creatures/waiting_creature.h"
 #include "play/stage_backdrop.h"
@@ -32,6 +33,7 @@ void StageController::dressStage() {
     for (View& view : game().views) view.target = Kind::oIndicator2;
   }
   setStageBackdrop(game());
+  game().display.palette = paletteOf(global().gamegraphics);
 }
 
 void StageController::findStartPositions() {

@@ -22,11 +22,17 @@ void turnInto(const Bitmap& upright, SDL_Surface& turned) {
 
 }  // namespace
 
-const Texture& PageCache::page(int number, bool turned) {
-  auto found = pages_.find({number, turned});
+const Texture& PageCache::page(int number, bool turned, const Palette* palette) {
+  const std::tuple key{number, turned, palette};
+  auto found = pages_.find(key);
   if (found == pages_.end()) {
-    found =
-        pages_.try_emplace({number, turned}, Page{load(content_.pagePath(number), turned)}).first;
+    Texture texture = load(content_.pagePath(number), turned);
+    if (palette) {
+      const auto pixels = texture.pixels();
+      limiter(*palette).limit(*pixels, Box::at({}, texture.size()), *pixels, kWhite,
+                              SDL_ALPHA_OPAQUE);
+    }
+    found = pages_.try_emplace(key, Page{std::move(texture)}).first;
   }
   found->second.lastUse = frame_;
   return found->second.texture;
@@ -40,10 +46,33 @@ Texture PageCache::load(const std::string& path, bool turned) const {
 }
 
 const Texture& PageCache::magnified(const Texture& page, const Box& part, Size size) {
-  if (!magnified_ || magnified_->size() != size) magnified_.emplace(renderer_, size);
+  Texture& result = scratch(magnified_, size);
   const SDL_Rect from = toSdl(part);
-  SDL_SoftStretch(page.pixels().get(), &from, magnified_->pixels().get(), nullptr);
-  return *magnified_;
+  SDL_SoftStretch(page.pixels().get(), &from, result.pixels().get(), nullptr);
+  return result;
+}
+
+const Texture& PageCache::limited(const Texture& page, const Box& part, const Palette& palette,
+                                  Colour tint, std::uint8_t opacity) {
+  Texture& result = scratch(limited_, part.size());
+  limiter(palette).limit(*page.pixels(), part, *result.pixels(), tint, opacity);
+  return result;
+}
+
+const Texture& PageCache::filled(Size size, Point corner, const Palette& palette, Colour colour,
+                                 std::uint8_t opacity) {
+  Texture& result = scratch(limited_, size);
+  limiter(palette).fill(*result.pixels(), corner, colour, opacity);
+  return result;
+}
+
+ColourLimiter& PageCache::limiter(const Palette& palette) {
+  return limiters_.try_emplace(&palette, palette).first->second;
+}
+
+Texture& PageCache::scratch(std::optional<Texture>& kept, Size size) {
+  if (!kept || kept->size() != size) kept.emplace(renderer_, size);
+  return *kept;
 }
 
 void PageCache::endFrame() {

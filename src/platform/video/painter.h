@@ -7,7 +7,7 @@ namespace kablumers {
 
 /// Carries out draw commands, unscaled, so that a region of their plane lands on the renderer's
 /// target with its corner at `landing`. Whatever misses the region is skipped; clipping is left to
-/// the renderer.
+/// the renderer. With a palette, nothing but its colours lands.
 class Painter {
  public:
   struct Placement {
@@ -16,8 +16,9 @@ class Painter {
     bool turned = false;  ///< The region is turned a quarter clockwise on its way.
   };
 
-  Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement)
-      : renderer_(renderer), pages_(pages), placement_(placement) {}
+  Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement,
+          const Palette* palette = nullptr)
+      : renderer_(renderer), pages_(pages), placement_(placement), palette_(palette) {}
 
   void paintAll(const DrawCommands& commands);
   void fill(Colour colour);
@@ -31,11 +32,13 @@ class Painter {
   void paint(const DrawCommand& command, const RectangleShape& rectangle);
   void paint(const DrawCommand& command, const TriangleShape& triangle);
   void copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale);
+  void fillLimited(const DrawCommand& command, const Box& area);
   Box onTarget(const Box& area) const;
 
   SDL_Renderer* renderer_;
   PageCache& pages_;
   Placement placement_;
+  const Palette* palette_;
 };
 
 }  // namespace kablumers

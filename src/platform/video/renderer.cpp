@@ -33,8 +33,8 @@ class Renderer::Target {
   Bitmap frame;
 
  private:
-  Painter painter(const Painter::Placement& placement) {
-    return {renderer_.get(), pages_, placement};
+  Painter painter(const Painter::Placement& placement, const Palette* palette = nullptr) {
+    return {renderer_.get(), pages_, placement, palette};
   }
 
   void clipTo(const Box& area) {
@@ -59,7 +59,7 @@ class Renderer::Target {
   }
 
   void paintRegion(const DrawList& list, const Box& region, Point landing) {
-    Painter inView = painter({region, landing});
+    Painter inView = painter({region, landing}, list.display.palette);
     const Backdrop& backdrop = list.backdrop;
     inView.fill(backdrop.colour);
     if (backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
