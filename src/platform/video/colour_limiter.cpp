@@ -109,11 +109,12 @@ void ColourLimiter::limit(const SDL_Surface& from, const Box& part, SDL_Surface&
   }
 }
 
-void ColourLimiter::fill(SDL_Surface& to, Point corner, Colour colour, std::uint8_t opacity) {
+void ColourLimiter::fill(SDL_Surface& to, Size size, Point corner, Colour colour,
+                         std::uint8_t opacity) {
   const std::uint32_t pixel = shaded(packed(colour), kWhite, opacity);
-  for (int y = 0; y < to.h; ++y) {
+  for (int y = 0; y < size.height; ++y) {
     std::uint32_t* target = rowOf(to, y);
-    for (int x = 0; x < to.w; ++x) target[x] = limited(pixel, corner + Point{x, y});
+    for (int x = 0; x < size.width; ++x) target[x] = limited(pixel, corner + Point{x, y});
   }
 }
 

@@ -24,8 +24,8 @@ class ColourLimiter {
   /// `from` and `to` may be one surface, with the part at its corner.
   void limit(const SDL_Surface& from, const Box& part, SDL_Surface& to, Colour tint,
              std::uint8_t opacity);
-  /// Fills `to` as though its top left corner lay at `corner` of the plane.
-  void fill(SDL_Surface& to, Point corner, Colour colour, std::uint8_t opacity);
+  /// Fills `size` of `to` from its top left corner, as though that lay at `corner` of the plane.
+  void fill(SDL_Surface& to, Size size, Point corner, Colour colour, std::uint8_t opacity);
   /// The palette's colour in most places of a fill of `colour`, and whether it is in all of them.
   std::pair<Colour, bool> mostOf(Colour colour);
 

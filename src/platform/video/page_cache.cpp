@@ -46,23 +46,23 @@ Texture PageCache::load(const std::string& path, bool turned) const {
 }
 
 const Texture& PageCache::magnified(const Texture& page, const Box& part, Size size) {
-  Texture& result = scratch(magnified_, size);
+  if (!magnified_ || magnified_->size() != size) magnified_.emplace(renderer_, size);
   const SDL_Rect from = toSdl(part);
-  SDL_SoftStretch(page.pixels().get(), &from, result.pixels().get(), nullptr);
-  return result;
+  SDL_SoftStretch(page.pixels().get(), &from, magnified_->pixels().get(), nullptr);
+  return *magnified_;
 }
 
 const Texture& PageCache::limited(const Texture& page, const Box& part, const Palette& palette,
                                   Colour tint, std::uint8_t opacity) {
-  Texture& result = scratch(limited_, part.size());
+  Texture& result = limitedScratch(part.size());
   limiter(palette).limit(*page.pixels(), part, *result.pixels(), tint, opacity);
   return result;
 }
 
 const Texture& PageCache::filled(Size size, Point corner, const Palette& palette, Colour colour,
                                  std::uint8_t opacity) {
-  Texture& result = scratch(limited_, size);
-  limiter(palette).fill(*result.pixels(), corner, colour, opacity);
+  Texture& result = limitedScratch(size);
+  limiter(palette).fill(*result.pixels(), size, corner, colour, opacity);
   return result;
 }
 
@@ -70,9 +70,13 @@ ColourLimiter& PageCache::limiter(const Palette& palette) {
   return limiters_.try_emplace(&palette, palette).first->second;
 }
 
-Texture& PageCache::scratch(std::optional<Texture>& kept, Size size) {
-  if (!kept || kept->size() != size) kept.emplace(renderer_, size);
-  return *kept;
+Texture& PageCache::limitedScratch(Size size) {
+  const Size kept = limited_ ? limited_->size() : Size();
+  if (size.width > kept.width || size.height > kept.height) {
+    limited_.emplace(renderer_,
+                     Size{std::max(size.width, kept.width), std::max(size.height, kept.height)});
+  }
+  return *limited_;
 }
 
 void PageCache::endFrame() {

@@ -24,12 +24,12 @@ class PageCache {
   /// A part of a page at another size; it lasts until the next call. SDL could magnify as it draws,
   /// but slowly, and it moves the pixel grid of a picture that it has to clip.
   const Texture& magnified(const Texture& page, const Box& part, Size size);
-  /// A part of a page, tinted and faded, in the colours of a palette; it lasts until the next call.
-  /// Its patterns are those of the page.
+  /// A part of a page, tinted and faded, in the colours of a palette and the patterns of the page.
+  /// It lies in the top left corner of a texture that lasts until the next call.
   const Texture& limited(const Texture& page, const Box& part, const Palette& palette, Colour tint,
                          std::uint8_t opacity);
   /// A box of one colour in the colours of a palette, its corner at `corner` of the plane that it
-  /// is drawn on; it lasts until the next call.
+  /// is drawn on. It lies where limited() puts a part.
   const Texture& filled(Size size, Point corner, const Palette& palette, Colour colour,
                         std::uint8_t opacity);
   ColourLimiter& limiter(const Palette& palette);
@@ -42,7 +42,8 @@ class PageCache {
   };
 
   Texture load(const std::string& path, bool turned) const;
-  Texture& scratch(std::optional<Texture>& kept, Size size);
+  /// Grows only, since sizes change with nearly every command.
+  Texture& limitedScratch(Size size);
 
   const Content& content_;
   SDL_Renderer* renderer_;

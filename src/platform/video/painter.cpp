@@ -122,8 +122,9 @@ void Painter::fillLimited(const DrawCommand& command, const Box& area) {
       pages_.filled(target.size(), target.corner(), *palette_, command.colour, command.opacity);
   SDL_SetTextureColorMod(pattern.get(), 255, 255, 255);
   SDL_SetTextureAlphaMod(pattern.get(), SDL_ALPHA_OPAQUE);
+  const SDL_Rect from = toSdl(Box::at({}, target.size()));
   const SDL_Rect to = toSdl(target);
-  SDL_RenderCopy(renderer_, pattern.get(), nullptr, &to);
+  SDL_RenderCopy(renderer_, pattern.get(), &from, &to);
 }
 
 Box Painter::onTarget(const Box& area) const {
