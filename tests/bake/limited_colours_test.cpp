@@ -3,17 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "foundation/palettes.h"
 #include "pictures/library.h"
 
 namespace kablumers::bake {
 namespace {
-
-constexpr Colour kBlack{0, 0, 0, kOpaque};
-constexpr Colour kCyan{0x55, 0xff, 0xff, kOpaque};
-constexpr Colour kMagenta{0xff, 0x55, 0xff, kOpaque};
-constexpr Colour kGreen{0, 0xaa, 0, kOpaque};
-constexpr Colour kRed{0xaa, 0, 0, kOpaque};
-constexpr Colour kBrown{0xaa, 0x55, 0, kOpaque};
 
 /// A half-clear pixel counts as a stray colour, since it would mix a new one on the screen.
 bool keepsTo(const Picture& picture, const std::vector<Colour>& colours) {
@@ -26,11 +20,13 @@ bool keepsTo(const Picture& picture, const std::vector<Colour>& colours) {
 }
 
 TEST(LimitedColours, PicturesKeepToTheColoursOfTheirMode) {
-  const std::map<std::string, std::vector<Colour>> modes = {
-      {"cga", {kBlack, kCyan, kMagenta, kWhite}},
-      {"cgab", {kBlack, kGreen, kRed, kBrown}},
-      {"1bit", {kBlack, kWhite}},
-  };
+  // The folders are named for their modes.
+  std::map<std::string, std::vector<Colour>> modes;
+  for (const auto& [mode, palette] : kModePalettes) {
+    for (const auto& [red, green, blue] : palette.colours) {
+      modes[std::string(wordFor(mode))].push_back({red, green, blue, kOpaque});
+    }
+  }
   Library library(readSources(KABLUMERS_SOURCE "/assets/art"));
 
   for (const auto& [mode, colours] : modes) {

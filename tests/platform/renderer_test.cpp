@@ -12,6 +12,8 @@ namespace {
 const std::map<char, std::uint32_t> kInks{
     {'.', 0x000000}, {'r', 0xff0000}, {'g', 0x00ff00}, {'b', 0x0000ff}, {'w', 0xffffff}};
 constexpr Colour kBlue{0, 0, 255};
+constexpr std::array kBlackAndWhite{kBlack, kWhite};
+constexpr Palette kTwoInks{kBlackAndWhite};
 
 /// Rows of inks, with a blank between two rows; "?" is any other colour.
 std::string spelled(const Bitmap& bitmap) {
@@ -135,6 +137,7 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
   list.backdrop.picture = flag;
   list.views[1] = {.region = {0, 0, 10, 8}, .port = {4, 6, 20, 16}, .visible = true};
   for (int round = 0; round < 1500; ++round) {
+    if (round == 500) list.display.palette = &kTwoInks;
     if (round == 1000) list.display.sideways = {.stage = {0, 0, 40, 40}, .room = {5, 5, 30, 30}};
     changeSomething(list, random);
     renderer.draw(list);
@@ -142,6 +145,38 @@ TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
     fresh.draw(list);
     ASSERT_EQ(pixelsOf(renderer.frame()), pixelsOf(fresh.frame())) << "round " << round;
     ASSERT_TRUE(renderer.draw(list).empty());
+  }
+}
+
+TEST_F(RendererTest, APaletteLimitsTheViewsAndStipplesWhatIsFaintButLeavesTheOverlay) {
+  DrawList list = plain({4, 2});
+  list.display.palette = &kTwoInks;
+  const std::vector<std::pair<DrawCommand, std::string>> cases{
+      {{{0, 0}, kWhite, 128, RectangleShape{{4, 2}}}, ".w.w w.w."},
+      {{{0, 0}, kWhite, 64, RectangleShape{{4, 2}}}, ".... w.w."},
+      // A picture's stipple lies on its page, not on the target.
+      {{{0, 0}, kWhite, 128, SpriteShape{flag}}, ".... w..."},
+      {{{0, 0}, kBlue, 255, TextShape{&content.pictures.fonts["fFlags"], "A"}}, ".... ...."},
+      {{{0, 0}, kWhite, 255, TriangleShape{{4, 0}, {0, 2}}}, "www. w..."},
+      {{{0, 0}, kWhite, 100, TriangleShape{{4, 0}, {0, 2}}}, ".... ...."},
+  };
+  for (const auto& [command, expected] : cases) {
+    list.room = {command};
+    EXPECT_EQ(drawn(list), expected);
+  }
+
+  // Red and green become black and white or a dither of both, in a picture and in a box alike.
+  list = plain({6, 6});
+  list.display.palette = &kTwoInks;
+  list.views[1] = {.region = {0, 0, 2, 2}, .port = {0, 2, 4, 4}, .visible = true};
+  list.room = {{.shape = SpriteShape{flag}},
+               {.at = {0, 1}, .colour = {255, 0, 0}, .shape = RectangleShape{{1, 1}}}};
+  list.overlay = {{.at = {4, 0}, .shape = SpriteShape{flag}}};
+  const std::string shown = drawn(list);
+  EXPECT_EQ(shown.substr(4, 2), "rg");
+  for (const int row : {0, 2, 3, 4, 5}) {
+    const std::string_view pixels = std::string_view(shown).substr(row * 7, 4);
+    EXPECT_EQ(pixels.find_first_not_of(".w"), std::string_view::npos) << shown;
   }
 }
 
