@@ -61,10 +61,10 @@ void heaviestStageStep(benchmark::State& state, Graphics graphics) {
 }
 
 /// A step, and every pixel of its frame drawn anew. It should take under 4 milliseconds.
-void wholeFrame(benchmark::State& state, Orientation orientation) {
-  const auto stage = findHeaviest(state, Graphics::winter);
+void wholeFrame(benchmark::State& state, Graphics graphics, Orientation orientation) {
+  const auto stage = findHeaviest(state, graphics);
   if (!stage) return;
-  Replay replay(*stage, Graphics::winter, orientation);
+  Replay replay(*stage, graphics, orientation);
   Renderer renderer(gameContent());
   bool odd = false;
   for (auto _ : state) {
@@ -86,10 +86,14 @@ BENCHMARK_CAPTURE(heaviestStageStep, normal, Graphics::normal)
 BENCHMARK_CAPTURE(heaviestStageStep, winter, Graphics::winter)
     ->Iterations(kSteps)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(wholeFrame, portrait, Orientation::portrait)
+BENCHMARK_CAPTURE(wholeFrame, portrait, Graphics::winter, Orientation::portrait)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(wholeFrame, landscape, Orientation::landscape)
+BENCHMARK_CAPTURE(wholeFrame, landscape, Graphics::winter, Orientation::landscape)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+// In the colours of a palette.
+BENCHMARK_CAPTURE(wholeFrame, cga, Graphics::cga, Orientation::portrait)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
 
