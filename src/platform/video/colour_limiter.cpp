@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace kablumers {
 namespace {
@@ -19,6 +21,14 @@ constexpr std::uint32_t kOpaque = 0xff000000;
 constexpr double kDitherPenalty = 0.05;
 constexpr double kClashPenalty = 0.5;
 
+double asLight(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double asChannel(double light) {
+  return light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+}
+
 struct Rgb {
   double red = 0;
   double green = 0;
@@ -30,15 +40,9 @@ struct Rgb {
   /// The eye blends a dither as light, not as the numbers of its colours.
   Rgb towards(const Rgb& other, double share) const {
     const auto blend = [&](double one, double another) {
-      const double light = asLight(one) + (asLight(another) - asLight(one)) * share;
-      return light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+      return asChannel(asLight(one) + (asLight(another) - asLight(one)) * share);
     };
     return {blend(red, other.red), blend(green, other.green), blend(blue, other.blue)};
-  }
-
- private:
-  static double asLight(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
   }
 };
 
@@ -147,7 +151,7 @@ ColourLimiter::Mix ColourLimiter::bestMix(std::uint32_t colour) const {
   const Rgb full = Rgb::of(colour);
   const Rgb wanted{full.red * brightest, full.green * brightest, full.blue * brightest};
   Mix best;
-  double least = INFINITY;
+  double least = std::numeric_limits<double>::infinity();
   for (const Colour ink : inks) {
     const double error = difference(wanted, Rgb::of(packed(ink)));
     if (error < least) {

@@ -18,6 +18,8 @@ namespace kablumers {
 class ColourLimiter {
  public:
   explicit ColourLimiter(const Palette& palette) : palette_(palette) {}
+  ColourLimiter(const ColourLimiter&) = delete;
+  ColourLimiter& operator=(const ColourLimiter&) = delete;
 
   std::uint32_t limited(std::uint32_t pixel, Point at);
   /// Tints and fades the part of `from`, limits it, and puts it in `to` from its top left corner.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/video/bitmap.h"
 #include "platform/video/png_file.h"
 #include "platform/video/sdl_rect.h"
