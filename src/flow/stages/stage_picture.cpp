@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/enum_name.h"
 #include "flow/stages/stage_legend.h"
 
@@ -112,12 +114,15 @@ std::string whyLeftOver(char symbol) {
 void readStagePicture(std::span<const std::string_view> rows, Stage& stage, StageErrors& errors) {
   Grid grid(rows, errors);
   stage.size = {grid.size().width * kStageCell, grid.size().height * kStageCell};
+  // Pieces only ever turn into air, so each symbol's cells are found once, in reading order.
+  std::array<std::vector<Point>, 256> cellsOf;
+  grid.forEachCell([&](Point cell, char symbol) {
+    cellsOf[static_cast<unsigned char>(symbol)].push_back(cell);
+  });
   for (const LegendEntry& entry : stageLegend()) {
-    grid.forEachCell([&](Point cell, char symbol) {
-      if (symbol == entry.symbol && grid.take(Box::at(cell, entry.cells), symbol)) {
-        place(entry, cell, stage);
-      }
-    });
+    for (const Point cell : cellsOf[static_cast<unsigned char>(entry.symbol)]) {
+      if (grid.take(Box::at(cell, entry.cells), entry.symbol)) place(entry, cell, stage);
+    }
   }
   takeDrawnBeams(grid, stage);
   grid.forEachCell([&](Point cell, char symbol) {

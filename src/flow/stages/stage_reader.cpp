@@ -37,12 +37,19 @@ int creationRank(Kind kind) {
 }
 
 void sortForCreation(Stage& stage, const std::vector<Point>& turretOrder) {
-  std::ranges::stable_sort(stage.pieces, {}, [&](const StagePiece& piece) {
+  using Key = std::tuple<int, std::ptrdiff_t, int, int>;
+  // Each key once, not at every comparison: the sort is much of what a stage costs to read.
+  std::vector<std::pair<Key, StagePiece>> keyed;
+  keyed.reserve(stage.pieces.size());
+  for (StagePiece& piece : stage.pieces) {
     const bool turret = isTurret(piece.kind);
     const auto listed = std::ranges::find(turretOrder, piece.cell()) - turretOrder.begin();
-    return std::tuple(creationRank(piece.kind), turret ? listed : 0, turret ? piece.area.top : 0,
-                      turret ? piece.area.left : 0);
-  });
+    keyed.emplace_back(Key(creationRank(piece.kind), turret ? listed : 0,
+                           turret ? piece.area.top : 0, turret ? piece.area.left : 0),
+                       std::move(piece));
+  }
+  std::ranges::stable_sort(keyed, {}, &std::pair<Key, StagePiece>::first);
+  for (std::size_t i = 0; i < keyed.size(); ++i) stage.pieces[i] = std::move(keyed[i].second);
 }
 
 void setTurrets(Stage& stage, const StageHeader& header, StageErrors& errors) {
