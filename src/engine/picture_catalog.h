@@ -15,6 +15,7 @@ struct Cutout {
   int page = 0;
   Box source;    ///< Empty for a blank frame.
   Point offset;  ///< From the picture's top-left corner, or from the pen.
+  bool operator==(const Cutout&) const = default;
 };
 
 struct Picture {

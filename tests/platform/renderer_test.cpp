@@ -46,7 +46,8 @@ class RendererTest : public testing::Test {
     page.save(folder / "page.png");
     content.assetsFolder = folder.path();
     content.pictures = PictureCatalog::parse(
-        "page page.png  picture sFlag 2 2 0 0  frame 0 1 1 2 2 0 0  "
+        "page page.png  picture sFlag 2 2 0 0  frame 0 1 1 2 2 0 0  frame 0 1 1 2 2 0 0  "
+        "frame 0 1 2 2 1 0 0  "
         "font fFlags 2  glyph 65 2 0 1 1 2 2 0 0");
     flag = &content.pictures.pictures["sFlag"];
   }
@@ -65,7 +66,8 @@ class RendererTest : public testing::Test {
       return Point{random.whole(low, high), random.whole(low, high)};
     };
     const std::array<decltype(DrawCommand::shape), 4> shapes{
-        SpriteShape{flag, 0, point(-2, 2)}, RectangleShape{{random.whole(0, 9), 3}},
+        SpriteShape{flag, random.whole(0, 2), point(-2, 2)},
+        RectangleShape{{random.whole(0, 9), 3}},
         TextShape{&content.pictures.fonts["fFlags"], "AA#A", HAlign::centre},
         TriangleShape{point(-9, 9), point(-9, 9)}};
     return {point(-4, 44), random.whole(0, 1) ? kWhite : kBlue,
@@ -178,6 +180,17 @@ TEST_F(RendererTest, APaletteLimitsTheViewsAndStipplesWhatIsFaintButLeavesTheOve
     const std::string_view pixels = std::string_view(shown).substr(row * 7, 4);
     EXPECT_EQ(pixels.find_first_not_of(".w"), std::string_view::npos) << shown;
   }
+}
+
+TEST_F(RendererTest, AFrameThatRepeatsTheLastOnesPixelsIsNotDrawnAgain) {
+  DrawList list = plain({4, 3});
+  list.room = {{.shape = SpriteShape{flag, 0}}};
+  renderer.draw(list);
+  auto& sprite = std::get<SpriteShape>(list.room.front().shape);
+  sprite.frame = 1;
+  EXPECT_TRUE(renderer.draw(list).empty());
+  sprite.frame = 2;
+  EXPECT_EQ(drawn(list), "w... .... ....");
 }
 
 TEST_F(RendererTest, APageIsReadWhenItFirstShowsAndAgainAfterALongRest) {

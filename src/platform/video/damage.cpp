@@ -5,17 +5,33 @@
 namespace kablumers {
 namespace {
 
+/// The baker keeps one copy of a frame that an animation repeats, so two frame numbers of a picture
+/// can show the same pixels; the title's guide holds each of its frames for two steps.
+bool looksTheSame(const DrawCommand& one, const DrawCommand& other) {
+  if (one == other) return true;
+  const auto* sprite = std::get_if<SpriteShape>(&one.shape);
+  const auto* otherSprite = std::get_if<SpriteShape>(&other.shape);
+  if (!sprite || !otherSprite || !sprite->picture || sprite->picture != otherSprite->picture ||
+      sprite->picture->frames.empty()) {
+    return false;
+  }
+  const std::vector<Cutout>& frames = sprite->picture->frames;
+  DrawCommand renumbered = other;
+  std::get<SpriteShape>(renumbered.shape).frame = sprite->frame;
+  return renumbered == one && frames[sprite->frame] == frames[otherSprite->frame];
+}
+
 /// The bounds of the commands that differ, as far as they reach into `region`.
 Box changedIn(const Box& region, std::span<const DrawCommand> before,
               std::span<const DrawCommand> after) {
   // Matching from the end keeps the rest in step when a command has come or gone in the middle.
-  while (!before.empty() && !after.empty() && before.back() == after.back()) {
+  while (!before.empty() && !after.empty() && looksTheSame(before.back(), after.back())) {
     before = before.first(before.size() - 1);
     after = after.first(after.size() - 1);
   }
   Box changed;
   for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-    if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+    if (i < before.size() && i < after.size() && looksTheSame(before[i], after[i])) continue;
     for (const auto& commands : {before, after}) {
       if (i < commands.size()) changed = changed.joined(commands[i].bounds().clippedTo(region));
     }
