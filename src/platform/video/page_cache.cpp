@@ -12,8 +12,10 @@ namespace kablumers {
 namespace {
 
 constexpr int kFramesKept = 120;
-/// Beyond this, pages that the last frame did not need go early: about three of the whole window.
-constexpr int kPixelsKept = 3'000'000;
+/// Beyond this, pages that the last frame did not need go early: about two of the whole window. The
+/// title's guide runs through more pages than that and reads one again every sixteen steps, which
+/// costs far less time than holding them all would cost memory.
+constexpr int kPixelsKept = 2'000'000;
 
 void turnInto(const Bitmap& upright, SDL_Surface& turned) {
   for (int y = 0; y < turned.h; ++y) {
