@@ -49,7 +49,11 @@ void sortForCreation(Stage& stage, const std::vector<Point>& turretOrder) {
                        std::move(piece));
   }
   std::ranges::stable_sort(keyed, {}, &std::pair<Key, StagePiece>::first);
-  for (std::size_t i = 0; i < keyed.size(); ++i) stage.pieces[i] = std::move(keyed[i].second);
+  // No room to spare, since every stage stays in memory for as long as the game runs.
+  std::vector<StagePiece> sorted;
+  sorted.reserve(keyed.size());
+  for (auto& [key, piece] : keyed) sorted.push_back(std::move(piece));
+  stage.pieces = std::move(sorted);
 }
 
 void setTurrets(Stage& stage, const StageHeader& header, StageErrors& errors) {
