@@ -37,22 +37,22 @@ int creationRank(Kind kind) {
 }
 
 void sortForCreation(Stage& stage, const std::vector<Point>& turretOrder) {
-  using Key = std::tuple<int, std::ptrdiff_t, int, int>;
-  // Each key once, not at every comparison: the sort is much of what a stage costs to read.
-  std::vector<std::pair<Key, StagePiece>> keyed;
-  keyed.reserve(stage.pieces.size());
-  for (StagePiece& piece : stage.pieces) {
+  // Each key once, not at every comparison, and the pieces moved once, not at every step of the
+  // sort: sorting was much of what a stage cost to read. The last place keeps equals in order.
+  std::vector<std::tuple<int, std::ptrdiff_t, int, int, std::size_t>> order;
+  order.reserve(stage.pieces.size());
+  for (std::size_t place = 0; place < stage.pieces.size(); ++place) {
+    const StagePiece& piece = stage.pieces[place];
     const bool turret = isTurret(piece.kind);
     const auto listed = std::ranges::find(turretOrder, piece.cell()) - turretOrder.begin();
-    keyed.emplace_back(Key(creationRank(piece.kind), turret ? listed : 0,
-                           turret ? piece.area.top : 0, turret ? piece.area.left : 0),
-                       std::move(piece));
+    order.emplace_back(creationRank(piece.kind), turret ? listed : 0, turret ? piece.area.top : 0,
+                       turret ? piece.area.left : 0, place);
   }
-  std::ranges::stable_sort(keyed, {}, &std::pair<Key, StagePiece>::first);
+  std::ranges::sort(order);
   // No room to spare, since every stage stays in memory for as long as the game runs.
   std::vector<StagePiece> sorted;
-  sorted.reserve(keyed.size());
-  for (auto& [key, piece] : keyed) sorted.push_back(std::move(piece));
+  sorted.reserve(order.size());
+  for (const auto& entry : order) sorted.push_back(std::move(stage.pieces[std::get<4>(entry)]));
   stage.pieces = std::move(sorted);
 }
 
