@@ -110,6 +110,8 @@ TEST_F(SaveFaults, AKillWhileSavingLeavesTheOldFileOrTheNew) {
     ASSERT_GT(stored, reached);
     reached = stored;
   }
+  IniStore nextRun(path_);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), {}), 1) << "leftovers stay";
 }
 
 TEST_F(SaveFaults, AFullDiskIsReportedAndTheGameGoesOn) {

@@ -26,12 +26,12 @@ void SaveNotice::step() {
 }
 
 void SaveNotice::draw(Canvas& canvas) {
-  // The top of the stage where one is shown, else of the screen.
+  // Low in the stage where one is shown, clear of its counters, else under the title.
   const View& view = game().playView().visible ? game().playView() : game().frameView();
   const bool wide = view.region.width > kPlayArea.width;
   canvas.pen = centredPen(global(), VAlign::top);
   if (wide) canvas.pen.font = fNotice;
-  const Point top{view.region.width / 2, wide ? 160 : 16};
+  const Point top{view.region.width / 2, wide ? 244 : view.region.height - 40};
   const Phrase& phrase = trouble == IniTrouble::unreadable ? kUnreadable : kUnwritable;
   outlinetext(canvas, kWhite, wide ? 2 : 1, view.region.corner() + top, phrase.in(global()));
 }
