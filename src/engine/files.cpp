@@ -114,6 +114,17 @@ std::string readFile(const std::string& path) {
   return file.readAll();
 }
 
+std::optional<FileStamp> stampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  constexpr std::int64_t kNanoseconds = 1'000'000'000;
+  const auto inNanoseconds = [](const timespec& time) {
+    return time.tv_sec * kNanoseconds + time.tv_nsec;
+  };
+  return FileStamp{status.st_dev, status.st_ino, status.st_size, inNanoseconds(status.st_mtim),
+                   inNanoseconds(status.st_ctim)};
+}
+
 void replaceFile(const std::string& path, std::string_view contents) {
   const fs::path target = throughLinks(path);
   const fs::path folder = target.parent_path();

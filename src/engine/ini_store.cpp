@@ -65,7 +65,8 @@ Sections readSections(const std::string& path) {
 
 }  // namespace
 
-IniStore::IniStore(std::string path) : path_(std::move(path)) {
+IniStore::IniStore(std::string path)
+    : path_(std::move(path)), memory_(std::make_shared<const Sections>()) {
   if (!path_.empty()) removeLeftovers(path_);
 }
 
@@ -85,28 +86,41 @@ void IniStore::open() {
 
 void IniStore::close() {
   if (--openings_ > 0) return;
-  open_.clear();
+  open_.reset();
   unsaved_.insert(unsaved_.end(), changes_.begin(), changes_.end());
   changes_.clear();
   if (!unsaved_.empty()) save();
 }
 
-IniStore::Sections IniStore::load() {
-  Sections sections = memory_;
-  if (!path_.empty()) {
-    try {
-      sections = readSections(path_);
-    } catch (const std::system_error& error) {
-      report(IniTrouble::unreadable, error.what());
+std::shared_ptr<const IniStore::Sections> IniStore::load() {
+  std::shared_ptr<const Sections> sections = path_.empty() ? memory_ : loadFile();
+  if (unsaved_.empty()) return sections;
+  auto withUnsaved = std::make_shared<Sections>(*sections);
+  apply(*withUnsaved, unsaved_);
+  return withUnsaved;
+}
+
+std::shared_ptr<const IniStore::Sections> IniStore::loadFile() {
+  try {
+    const std::optional<FileStamp> stamp = stampOf(path_);
+    // A stamp taken before the reading may be older than what is read, never newer.
+    if (!lastRead_ || !stamp || stamp != lastStamp_) {
+      lastRead_ = std::make_shared<const Sections>(readSections(path_));
+      lastStamp_ = stamp;
     }
+    return lastRead_;
+  } catch (const std::system_error& error) {
+    report(IniTrouble::unreadable, error.what());
+    lastRead_.reset();
+    return std::make_shared<const Sections>();
   }
-  apply(sections, unsaved_);
-  return sections;
 }
 
 void IniStore::save() {
   if (path_.empty()) {
-    apply(memory_, std::exchange(unsaved_, {}));
+    auto changed = std::make_shared<Sections>(*memory_);
+    apply(*changed, std::exchange(unsaved_, {}));
+    memory_ = std::move(changed);
     return;
   }
   try {
@@ -140,8 +154,13 @@ void IniStore::report(IniTrouble trouble, const std::string& what) {
 }
 
 const std::string* IniFile::find(const IniKey& key) const {
-  const auto section = store_.open_.find(key.section);
-  if (section == store_.open_.end()) return nullptr;
+  for (auto change = store_.changes_.rbegin(); change != store_.changes_.rend(); ++change) {
+    if (change->section != key.section) continue;
+    if (!change->name) return nullptr;
+    if (*change->name == key.name) return &change->value;
+  }
+  const auto section = store_.open_->find(key.section);
+  if (section == store_.open_->end()) return nullptr;
   const auto entry = section->second.find(key.name);
   return entry == section->second.end() ? nullptr : &entry->second;
 }
@@ -172,12 +191,11 @@ void IniFile::write(const IniKey& key, double value) { write(key, fmt::format("{
 
 void IniFile::write(const IniKey& key, std::string_view value) {
   if (const std::string* stored = find(key); stored && *stored == value) return;
-  store_.open_[std::string(key.section)][key.name] = value;
   store_.changes_.push_back({std::string(key.section), key.name, std::string(value)});
 }
 
 void IniFile::deleteSection(std::string_view section) {
-  if (store_.open_.erase(std::string(section)) == 0) return;
+  // Deleting what is not there writes nothing, since the file is written only when it changes.
   store_.changes_.push_back({std::string(section), std::nullopt, {}});
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/files.h"
 
 namespace kablumers {
 
@@ -45,21 +48,26 @@ class IniStore {
   void open();
   void close();
   /// The file as it is now, with the changes that could not yet be saved.
-  Sections load();
+  std::shared_ptr<const Sections> load();
+  /// The file as it is now. Parsing it costs far more than asking whether it has changed.
+  std::shared_ptr<const Sections> loadFile();
   /// Writes the changes that could not yet be saved; keeps them if it fails again.
   void save();
   void report(IniTrouble trouble, const std::string& what);
 
   std::string path_;
-  Sections memory_;  ///< The whole file, when it lives in memory alone.
+  std::shared_ptr<const Sections> memory_;  ///< The whole file, when it lives in memory alone.
   std::vector<Change> unsaved_;
   bool troubled_ = false;
   std::optional<IniTrouble> untold_;
 
+  std::optional<FileStamp> lastStamp_;
+  std::shared_ptr<const Sections> lastRead_;
+
   // While the file is open:
   int openings_ = 0;
-  Sections open_;
-  std::vector<Change> changes_;
+  std::shared_ptr<const Sections> open_;
+  std::vector<Change> changes_;  ///< This opening's, which hide what the file held.
 };
 
 /// One opening of an INI file, for one group of reads and writes; its end closes the file. An
