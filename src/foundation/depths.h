@@ -24,5 +24,6 @@ inline constexpr int hud = -100;
 inline constexpr int iris = -150;
 inline constexpr int notice = -200;
 inline constexpr int fade = -300;
+inline constexpr int saveNotice = -400;  ///< Seen through fades too.
 
 }  // namespace kablumers::depth

@@ -3,6 +3,7 @@
 #include "foundation/overlays/console.h"
 #include "foundation/overlays/fades.h"
 #include "foundation/overlays/messages.h"
+#include "foundation/overlays/save_notice.h"
 #include "foundation/overlays/scanlines.h"
 #include "foundation/overlays/screenshot_key.h"
 #include "foundation/startup/desktop_startup.h"
@@ -24,6 +25,7 @@ void addFoundation(Content& content) {
   objects.add<oFadeIn, FadeIn>();
   objects.add<oScreenshotObject, ScreenshotKey>();
   objects.add<oConsole, Console>();
+  objects.add<oSaveNotice, SaveNotice>();
 
   content.addRoom(
       screenRoom(Room::rm_init, kWindow, [](Game& game) { game.goTo(Room::rNewSetupRoom); }));

@@ -20,6 +20,8 @@ class Game : public World {
   static Game& of(World& world) { return static_cast<Game&>(world); }
 
   IniFile openSave() { return IniFile(save_); }
+  /// What kept the save file from being read or written, once a run, for the player to be told.
+  std::optional<IniTrouble> untoldSaveTrouble() { return save_.untoldTrouble(); }
   /// The settings file of an earlier game, which one superseded menu still reads.
   IniStore oldSettings() const;
 

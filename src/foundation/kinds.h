@@ -29,6 +29,7 @@ enum class Kind : std::uint16_t {
   oFadeIn,
   oScreenshotObject,
   oConsole,
+  oSaveNotice,  ///< Tells the player that the save file fails.
 
   // Stage control and camera
   oKablumerGameController,

@@ -24,7 +24,6 @@ ByColour<int> beginCounts(const Globals& global) {
 
 void goToStageList(Game& game) {
   switch (game.global.gamemode) {
-    case GameMode::practice:
     case GameMode::normal: return game.goTo(Room::rNewLevelSelect);
     case GameMode::gem: return game.goTo(Room::rKablumersGemsMenu);
     case GameMode::extend: return game.goTo(Room::rKablumersExtendMenu);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -34,14 +35,23 @@ TEST_F(IniStoreTest, ValuesReadBackExactlyAndOnlyAChangeWrites) {
   EXPECT_EQ(IniFile(again).number({"a", "marker"}), 8'134'709);
   EXPECT_EQ(IniFile(again).number({"a", "version"}), 1.3);
   EXPECT_EQ(IniFile(again).text({"b", "word"}, ""), "にほんご");
-  std::filesystem::remove(path);
+  // Every save makes a new file while the old one is still there.
+  const auto fileNumber = [&] {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return status.st_ino;
+  };
+  const auto written = fileNumber();
   IniFile(again).write({"a", "version"}, 1.3);
   IniFile(again).deleteSection("absent");
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(fileNumber(), written);
+
+  replaceFile(path, "[a]\nskips = +5\n");
+  EXPECT_EQ(IniFile(again).number({"a", "skips"}), 5);
 }
 
 TEST_F(IniStoreTest, WhatIsNoFiniteNumberReadsAsTheDefault) {
-  for (const char* stored : {"", "many", "3 apples", "nan", "inf", "-inf", "1e999"}) {
+  for (const char* stored : {"", "many", "3 apples", "nan", "inf", "-inf", "1e999", "+-5", "++5"}) {
     replaceFile(path, "[a]\nn = "s + stored);
     IniStore store(path);
     EXPECT_EQ(IniFile(store).number({"a", "n"}, 6), 6) << stored;

@@ -82,6 +82,7 @@ TEST(GamepadBinding, OnlyTheButtonThatTheReaderDoesNotFixIsKept) {
   MenuGame game;
   game.hands.setPad(0, {.connected = true});
   openBindingScreen(game, kGamepadRow);
+  EXPECT_EQ(game.global.bindings[Button::w].pad, pad::rightTrigger) << "the screen's own default";
   offerButtons(game, {pad::face1});
   offerButtons(game, {pad::face2});
   EXPECT_TRUE(game.shows("###KABLUME")) << "JUMP is fixed to that button";

@@ -22,6 +22,10 @@ TEST_F(KeyboardShopTest, TheCursorVisitsOnlyWhatIsOffered) {
   EXPECT_FALSE(shows("GRASS") || shows("WINTER"));
   hold({key::up, key::down}, 1);
   EXPECT_EQ(placeOf(">").y, 240);
+  const auto coinFrame = [&] { return std::get<SpriteShape>(drawn("sRedCoinBig")->shape).frame; };
+  const int before = coinFrame();
+  run();
+  EXPECT_EQ(coinFrame(), (before + 1) % 12) << "the big coin stands still";
 }
 
 TEST_F(KeyboardShopTest, OneCoinBuysCgaButNotVga) {

@@ -27,19 +27,27 @@ TEST_F(TouchOptions, EachTapIsShownAndSavedAtOnce) {
     Kind button;
     IniKey key;
     std::vector<std::string> cycle;
+    int panelFrames = 0;  ///< How far the panel above moves on for each value, if it shows it.
   };
   for (const Case& toggle :
        {Case{oSFXButton, setting::sounds.key, {"On", "Off"}},
         Case{oMusicButton, setting::music.key, {"On", "Off"}},
-        Case{oGridButton, setting::grid.key, {"On", "Off"}},
-        Case{oFieldButton, setting::field.key, {"squares", "dots", "off"}},
+        Case{oGridButton, setting::grid.key, {"On", "Off"}, 3},
+        Case{oFieldButton, setting::field.key, {"squares", "dots", "off"}, 1},
         Case{oScreenButton, setting::orientation.key, {"portrait", "landscape"}}}) {
     for (std::size_t taps = 1; taps <= toggle.cycle.size(); ++taps) {
       game.tapOn(toggle.button);
       const std::size_t value = taps % toggle.cycle.size();
       EXPECT_EQ(saved(toggle.key), toggle.cycle[value]);
       EXPECT_EQ(game.first(toggle.button)->frame, value);
+      if (toggle.panelFrames == 0) continue;
+      const auto& panel = std::get<SpriteShape>(game.drawn("sOptionsSample")->shape);
+      EXPECT_EQ(panel.frame, value * toggle.panelFrames) << toggle.cycle[value];
     }
+  }
+  for (const char* oriented : {"sBackButton", "sEraseDataButton"}) {
+    const auto& frames = testContent().pictures.pictures.at(oriented).frames;
+    EXPECT_FALSE(frames.at(0) == frames.at(1)) << oriented << " looks alike held either way";
   }
   game.tapOn(oBackButton);
   EXPECT_TRUE(game.isIn(Room::rNewTitleScreen));

@@ -49,12 +49,12 @@ TEST(MenuPause, TheWithdrawnSkipSpendsASkipAndOpensTheNextStage) {
   EXPECT_EQ(game.global.level, 8);
 }
 
-TEST(EndlessPause, OpensTheOlderSettingsForGood) {
+TEST(EndlessPause, OpensTheOlderSettingsUntilReturnToGameAndQuitGameEnds) {
   const TemporaryFolder folder;
   std::ofstream(folder / "wrvgsys.ini") << "[system]\nmusic=Off\n[controls]\ninputmethod=mouse\n";
   FloorGame game(folder.path());
   game.create(oPauseController2);
-  pressInTurn(game, {key::enter, key::up, key::enter, 'X'});
+  pressInTurn(game, {key::enter, key::up, key::up, key::up, key::enter, 'X'});
   EXPECT_FALSE(game.exists(oSolid));
   EXPECT_EQ(game.global.music, Switch::off);
   EXPECT_TRUE(game.display.fullScreen && game.global.pos);
@@ -62,6 +62,13 @@ TEST(EndlessPause, OpensTheOlderSettingsForGood) {
     EXPECT_NE(game.texts().at(0).find(line), std::string::npos) << line;
   }
   EXPECT_EQ(game.drawn(" >")->at, (Point{48, 80 + 3 * 12 + 2 * 16}));
+
+  pressInTurn(game, {key::down, key::down});
+  EXPECT_EQ(game.drawn(" >")->at, (Point{48, 80 + 18 * 12}));
+  pressInTurn(game, {'X'});
+  EXPECT_TRUE(game.exists(oSolid) && !game.exists(oPauseMenu));
+  pressInTurn(game, {key::enter, key::up, key::up, 'X'});
+  EXPECT_TRUE(game.ended());
 }
 
 TEST(DebugMenu, OnlyScreenActsInTheSettingsAndDebugKeepsTheMode) {

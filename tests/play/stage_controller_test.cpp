@@ -130,6 +130,12 @@ TEST(StageController, BackspaceLeavesForTheStageListUnlessAPadIsConnected) {
   yard.hands.setPad(2, {});
   yard.hold({key::backspace}, 1);
   EXPECT_TRUE(yard.isIn(Room::rKablumersExtendMenu));
+
+  Yard practice;
+  practice.global.gamemode = GameMode::practice;
+  practice.begin({1});
+  practice.press(key::backspace);
+  EXPECT_TRUE(practice.exists(oKablumerGameController)) << "practice has no stage list";
 }
 
 TEST(StageController, TheHudHasASlotForEachColourThatTheStageGives) {

@@ -1,5 +1,9 @@
 #include "flow/stages/stage_table.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "flow/stages/stage_reader.h"
 #include "flow/stages/stage_room.h"
 #include "foundation/expert_targets.h"
@@ -15,8 +19,16 @@ Room endingOf(GameMode mode) {
 }  // namespace
 
 void StageTable::load(Content& content, const std::string& folder) {
+  std::map<std::string, StageId, std::less<>> owners;
   for (const StageId id : stagesIn(folder)) {
     const RoomSetup room = stageRoom(loadStage(folder, id));
+    // The table finds a stage by its name, so a room of that name would be played in its place.
+    const auto [owner, isNew] = owners.try_emplace(room.name, id);
+    if (const auto other = StageId::named(room.name); other || !isNew) {
+      throw std::runtime_error(fmt::format("{}/{}.stage: \"room: {}\" is the room of {}", folder,
+                                           id.name(), room.name,
+                                           (other ? *other : owner->second).name()));
+    }
     // Filed under the stage's name as well as its own, which is all the table there need be.
     content.rooms.emplace(id.name(), room);
     content.addRoom(room);

@@ -2,6 +2,7 @@
 
 #include "foundation/depths.h"
 #include "foundation/object.h"
+#include "foundation/overlays/save_notice.h"
 #include "foundation/save/settings.h"
 
 namespace kablumers {
@@ -15,6 +16,10 @@ class Scanlines : public Object {
   }
 
   void step() override {
+    // The one instance that every room has, and that the pause leaves running.
+    if (const auto trouble = game().untoldSaveTrouble()) {
+      game().create<SaveNotice>(Kind::oSaveNotice).trouble = *trouble;
+    }
     if (devices().keyPressed(key::f(10))) {
       setting::scanlines.change(game(), toggled(global().scanlines));
     }

@@ -26,8 +26,14 @@ constexpr std::string_view kEnglishPrompt =
     "PRESS THE KEY YOU'D LIKE TO SET#FOR THE FOLLOWING ACTION:";
 
 void loadPadButtons(const IniFile& file, Bindings& bindings) {
+  // This screen's defaults for two buttons are each other's of the start-ups.
+  constexpr std::pair<Button, int> kOwnDefaults[]{{w, pad::rightTrigger}, {d, pad::select}};
   for (const Button button : kButtons) {
-    bindings[button].pad = file.whole(save::pad(button), kDefaultBindings[button].pad);
+    int fallback = kDefaultBindings[button].pad;
+    for (const auto& [own, code] : kOwnDefaults) {
+      if (own == button) fallback = code;
+    }
+    bindings[button].pad = file.whole(save::pad(button), fallback);
   }
 }
 

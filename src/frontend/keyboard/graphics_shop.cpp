@@ -4,7 +4,11 @@
 
 namespace kablumers {
 
-void GraphicsShop::create() { input_ = maskedInput(game()); }
+void GraphicsShop::create() {
+  input_ = maskedInput(game());
+  // Never drawn as it stands: it turns the big coin of the purse.
+  setPicture("sRedCoinBig");
+}
 
 void GraphicsShop::step() {
   scrMasterControlScript(game(), input_);
@@ -78,7 +82,7 @@ void GraphicsShop::drawPreview(Canvas& canvas) const {
 }
 
 void GraphicsShop::drawPurse(Canvas& canvas, const IniFile& file) const {
-  canvas.sprite("sRedCoinBig", {240, 106});
+  canvas.sprite("sRedCoinBig", {240, 106}, {.frame = frame});
   canvas.pen.horizontal = HAlign::centre;
   write(canvas, {256, 154}, {"COINS HELD:#", "もっているコイン:#"},
         std::to_string(file.whole(save::coincount)));

@@ -36,6 +36,23 @@ class SettingToggle : public TouchButton {
   Successor next_;
 };
 
+/// oFieldButton, which also shows in the panel above it the grid and the field as they are set.
+class FieldToggle : public SettingToggle<FieldStyle> {
+ public:
+  using SettingToggle::SettingToggle;
+
+  void draw(Canvas& canvas) override {
+    constexpr Point kPanel{40, 480};
+    constexpr int kFieldStyles = 3;
+    SettingToggle::draw(canvas);
+    const int grid = global().grid == Switch::on ? 0 : 1;
+    const FieldStyle style = global().field;
+    const int field = style == FieldStyle::dots ? 1 : style == FieldStyle::off ? 2 : 0;
+    canvas.sprite("sOptionsSample", kPanel,
+                  {.frame = static_cast<double>(grid * kFieldStyles + field)});
+  }
+};
+
 /// The other way of holding the device; an unknown orientation stays as it is.
 constexpr Orientation turned(Orientation orientation) {
   if (orientation == Orientation::portrait) return Orientation::landscape;

@@ -90,7 +90,6 @@ void createOptions(Game& game) {
 
 void addOptions(Content& content) {
   using SwitchToggle = SettingToggle<Switch>;
-  using FieldToggle = SettingToggle<FieldStyle>;
   using TurnToggle = SettingToggle<Orientation>;
   ObjectRegistry& objects = content.objects;
   objects.add<oSFXButton, SwitchToggle>({}, "sSFXButton", &setting::sounds, toggled);

@@ -5,9 +5,14 @@
 #include "foundation/depths.h"
 #include "foundation/save/settings.h"
 #include "foundation/text.h"
+#include "legacy/pause_and_win/old_pauses.h"
 
 namespace kablumers {
 namespace {
+
+/// The cursor's places: three below INPUT METHOD, then the rows that act.
+constexpr int kQuitPlace = 3;
+constexpr int kReturnPlace = 4;
 
 constexpr std::array<std::pair<Button, int>, 5> kDefaultButtons{
     {{Button::x, 1}, {Button::c, 2}, {Button::z, 3}, {Button::v, 4}, {Button::enter, 8}}};
@@ -65,22 +70,32 @@ void GameMenu::create() {
 }
 
 void GameMenu::step() {
-  constexpr int kLastPlace = 2;
   scrMasterControlScript(game(), input_);
   if (std::exchange(delayed_, false)) return;
   index_ += input_.down.press - input_.up.press;
-  if (index_ > kLastPlace) index_ = 0;
-  if (index_ < 0) index_ = kLastPlace;
+  if (index_ > kReturnPlace) index_ = 0;
+  if (index_ < 0) index_ = kReturnPlace;
+  if (input_.x.press) act();
+}
+
+void GameMenu::act() {
+  if (index_ == kQuitPlace) return game().endGame();
+  if (index_ != kReturnPlace) return;
+  if (auto* pause = game().first<EndlessPause>(Kind::oPauseController2)) pause->pauserelease = true;
+  destroy();
 }
 
 void GameMenu::draw(Canvas& canvas) {
   constexpr int kOutline = 2;
   constexpr int kFirstRowLine = 3;
   constexpr int kCursorPitch = 16;
-  const int firstRow = kFirstRowLine * game().artwork().font(fDisplay).lineHeight;
+  constexpr int kQuitLine = 17;
+  const int line = game().artwork().font(fDisplay).lineHeight;
+  const int cursorAt = index_ < kQuitPlace ? kFirstRowLine * line + kCursorPitch * index_
+                                           : (kQuitLine + index_ - kQuitPlace) * line;
   canvas.pen = {.font = fDisplay};
   outlinetext(canvas, kWhite, kOutline, corner_, text_);
-  outlinetext(canvas, kWhite, kOutline, corner_ + kDown * (firstRow + kCursorPitch * index_), " >");
+  outlinetext(canvas, kWhite, kOutline, corner_ + kDown * cursorAt, " >");
 }
 
 }  // namespace kablumers

@@ -4,8 +4,9 @@
 
 namespace kablumers {
 
-/// oPauseMenu: puts an older settings file into force and shows it. Its cursor moves, but none of
-/// its rows does anything.
+/// oPauseMenu: puts an older settings file into force and shows it. Its cursor moves over three
+/// places below INPUT METHOD, which do nothing, and its last two rows: JUMP on QUIT GAME ends the
+/// game, and on RETURN TO GAME lifts the pause that opened the menu.
 class GameMenu : public Object {
  public:
   void create() override;
@@ -13,6 +14,8 @@ class GameMenu : public Object {
   void draw(Canvas& canvas) override;
 
  private:
+  void act();
+
   InputFlags input_;
   Point corner_;
   std::string text_;

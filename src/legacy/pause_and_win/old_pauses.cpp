@@ -114,7 +114,11 @@ void EndlessPause::create() {
 
 void EndlessPause::step() {
   scrMasterControlScript(game(), input_);
-  if (paused_ || !input_.enter.press) return;
+  if (paused_) {
+    if (std::exchange(pauserelease, false)) resume();
+    return;
+  }
+  if (!input_.enter.press) return;
   pause();
   game().create(Kind::oPauseMenu, position());
 }

@@ -41,11 +41,13 @@ class MenuPause : public OldPause {
   int canskipleft_ = 0;
 };
 
-/// oPauseController2: opens oPauseMenu, from which there is no way back.
+/// oPauseController2: opens oPauseMenu, whose RETURN TO GAME is the only way back.
 class EndlessPause : public OldPause {
  public:
   void create() override;
   void step() override;
+
+  bool pauserelease = false;  ///< Resume at the end of this step.
 };
 
 /// oPauseFlash: for two steps, keeps the creatures from taking an action button as pressed.
