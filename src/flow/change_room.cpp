@@ -19,11 +19,9 @@ constexpr std::array<Phrase, 3> kTitles{{{"STAGE ", "ステージ "},
 }  // namespace
 
 void ChangeRoom::create() {
+  addScreenKey(game());
   Scene::create();
-  if (global().portrait()) {
-    addScreenKey(game());
-    game().devices.addTouchKey({kConsoleScreen, touchCode::jump});
-  }
+  if (global().portrait()) game().devices.addTouchKey({kConsoleScreen, touchCode::jump});
   noticesDue_ = anyNoticePending(global());
 }
 

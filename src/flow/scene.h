@@ -11,7 +11,8 @@ class Scene : public Object {
   void drawOverlay(Canvas& canvas) override;
 };
 
-/// A room for a Scene. Without the console its play view fills the canvas.
+/// A room for a Scene. Its play view fills the canvas unless the console shows it, or, held
+/// sideways, it is shown where a stage shows its own.
 RoomSetup sceneRoom(Room room, std::function<void(Game&)> start);
 /// The same with one placed object, at its origin.
 RoomSetup sceneRoom(Room room, Kind object);

@@ -40,9 +40,12 @@ constexpr Point kFrameViewCorner{-752, -1312};
 /// What the landscape keys leave free of the canvas.
 constexpr Box kBetweenLandscapeKeys{100, 192, 600, 800};
 
-void setUp(Game& game, Box KeyPlaces::*place, const Box& port) {
-  game.display.canvas = kWindow;
+void addKeys(Game& game, Box KeyPlaces::*place) {
   for (const KeyPlaces& key : kKeys) game.devices.addTouchKey({key.*place, key.code});
+}
+
+void setUpPlayView(Game& game, const Box& port) {
+  game.display.canvas = kWindow;
   game.playView() = {.region = Box::at(game.playView().region.corner(), kPlayArea),
                      .port = port,
                      .visible = true,
@@ -53,7 +56,8 @@ void setUp(Game& game, Box KeyPlaces::*place, const Box& port) {
 
 void setUpPortrait(Game& game, Box KeyPlaces::*place) {
   if (game.global.debugpocket) game.devices.addTouchKey(kDebugKey);
-  setUp(game, place, kConsoleScreen);
+  addKeys(game, place);
+  setUpPlayView(game, kConsoleScreen);
   game.frameView() = {.region = Box::at(kFrameViewCorner, kWindow),
                       .port = Box::at({}, kWindow),
                       .visible = true,
@@ -67,11 +71,16 @@ void setUpStageLayout(Game& game) {
     game.playView().moveTo(game.frameView().region.corner());
     setUpPortrait(game, &KeyPlaces::portrait);
   } else if (game.global.orientation == Orientation::landscape) {
-    const Box port = Box::at({}, kPlayArea);
-    setUp(game, &KeyPlaces::landscape, port);
-    game.frameView().visible = false;
-    game.display.sideways = {port, kBetweenLandscapeKeys};
+    addKeys(game, &KeyPlaces::landscape);
+    showPlayViewSideways(game);
   }
+}
+
+void showPlayViewSideways(Game& game) {
+  const Box port = Box::at({}, kPlayArea);
+  setUpPlayView(game, port);
+  game.frameView().visible = false;
+  game.display.sideways = {port, kBetweenLandscapeKeys};
 }
 
 void setUpSceneLayout(Game& game) {

@@ -13,6 +13,10 @@ void setUpStageLayout(Game& game);
 /// The same for the change room and the endings, which have a layout in portrait only.
 void setUpSceneLayout(Game& game);
 
+/// The canvas and views of a landscape stage, without its keys: the play view is shown upright and
+/// magnified between the places of the keys.
+void showPlayViewSideways(Game& game);
+
 /// Draws the console with its buttons, in portrait only.
 void drawConsole(const Game& game, Canvas& canvas);
 

@@ -78,8 +78,11 @@ TEST_F(Notices, EachPendingFlagGetsItsPageAndThenTheCardHasItsFullTime) {
 }
 
 TEST_F(Notices, ATapTurnsThePageInBothOrientationsButAHeldKeyDoesNot) {
-  for (const auto& [orientation, place] : {std::pair{Orientation::portrait, Point{600, 500}},
-                                           {Orientation::landscape, Point{310, 230}}}) {
+  for (const auto& [orientation, place] :
+       {std::pair{Orientation::portrait, Point{600, 500}},
+        {Orientation::landscape, Point{310, 230}},
+        // The middle of the card, which stands where a landscape stage shows its view.
+        {Orientation::landscape, Point{400, 592}}}) {
     game.global.orientation = orientation;
     game.global.accessgems = true;
     game.down(kJump);
