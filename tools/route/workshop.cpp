@@ -36,7 +36,9 @@ bool Workshop::adopt(const std::string& name, std::ostream& out) const {
   const Stage stage = loadStage(folders_.stages, *id);
   Assessment assessment(content_, stage, planOf(name), effort_);
   if (assessment.shortcut) {
-    assessment.proof = std::exchange(assessment.shortcut, {});
+    // The search's route was played perfectly; a solution must be playable by a person.
+    const Plan route = std::exchange(assessment.shortcut, {})->played;
+    assessment.proof = prove(content_, stage, route);
     replaceFile(solutionFile(name, ".plan"), printPlan(assessment.proof->played));
   }
   return report(assessment, out);

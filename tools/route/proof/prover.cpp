@@ -40,8 +40,12 @@ bool reaches(const Reach& reach, const Leg& leg, const Layout& layout) {
 
 class Prover {
  public:
-  Prover(const Content& content, const Stage& stage)
-      : layout_(stage), run_(content, stage), expected_(stage.creatures()) {}
+  Prover(const Content& content, const Stage& stage, Precision precision)
+      : layout_(stage),
+        run_(content, stage),
+        precision_(precision),
+        hold_(shortestHold(precision)),
+        expected_(stage.creatures()) {}
 
   Proof play(const Plan& plan) && {
     for (number_ = 1; number_ <= plan.size() && proof_.holds(); ++number_) {
@@ -68,7 +72,7 @@ class Prover {
   void playLeg(Leg leg) {
     proof_.reachable = {};
     if (leg.deed == Deed::wait) {
-      run_.hold(kNoKeys, std::max(leg.steps, kShortestHold));
+      run_.hold(kNoKeys, std::max(leg.steps, hold_));
     } else if (leg.deed == Deed::stage) {
       run_.play({.entersStage = true});
       expected_ = run_.stage().creatures();
@@ -111,7 +115,7 @@ class Prover {
     for (const CreatureColour colour : kColourCycle) {
       const Instance* creature = run_.creature(colour);
       if (!creature) continue;
-      const Space space = Course(run_, layout_, *creature).space();
+      const Space space = Course(run_, layout_, *creature, precision_).space();
       if (reaches(reachOf(space, *creature, Skill::perfect), {}, layout_)) return colour;
     }
     return *run_.activeColour();
@@ -122,7 +126,7 @@ class Prover {
       if (turns == kColourCycle.size() || !run_.creature(colour)) {
         throw LegFailure("no creature of this colour is left");
       }
-      run_.hold(kSwitchKey, kShortestHold);
+      run_.hold(kSwitchKey, hold_);
       settle();
     }
   }
@@ -131,7 +135,7 @@ class Prover {
   void travel(Leg& leg) {
     const Leg asked = leg;
     const Instance& creature = *run_.active();
-    Course course(run_, layout_, creature);
+    Course course(run_, layout_, creature, precision_);
     const Space space = course.space();
     const Reach reach = reachOf(space, creature, Skill::perfect);
     proof_.reachable = reach.air;
@@ -185,7 +189,7 @@ class Prover {
     }
     if (leg.spendsCreature() && !run_.cleared()) {
       if (--expected_ == 0) throw LegFailure("this spends the last creature");
-      run_.hold(leg.deed == Deed::blast ? kBlastKey : kBlockKey, kShortestHold);
+      run_.hold(leg.deed == Deed::blast ? kBlastKey : kBlockKey, hold_);
     }
     settle();
   }
@@ -205,6 +209,8 @@ class Prover {
 
   Layout layout_;
   Playthrough run_;
+  Precision precision_;
+  int hold_;      ///< The fewest steps that keys stay as they are.
   int expected_;  ///< The creatures that should be left by now.
   std::size_t number_ = 0;
   std::vector<std::size_t> fineLegs_;  ///< Those that a modest player could not make.
@@ -213,8 +219,8 @@ class Prover {
 
 }  // namespace
 
-Proof prove(const Content& content, const Stage& stage, const Plan& plan) {
-  return Prover(content, stage).play(plan);
+Proof prove(const Content& content, const Stage& stage, const Plan& plan, Precision precision) {
+  return Prover(content, stage, precision).play(plan);
 }
 
 }  // namespace kablumers::route

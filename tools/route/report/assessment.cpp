@@ -75,7 +75,8 @@ std::vector<Point> Assessment::confirm(const Content& content, const std::vector
       whyUnconfirmed.clear();
     }
     if (bestKnown() && costOfClear(*bestKnown()) <= costOf(route)) break;
-    Proof attempt = prove(content, stage, route);
+    // A route that beats the plan only has to be possible: it is played as a perfect player would.
+    Proof attempt = prove(content, stage, route, Precision::perfect);
     if (cheapestYet) whyUnconfirmed = attempt.failure;
     if (attempt.clears()) {
       shortcut = std::move(attempt);
