@@ -3,6 +3,15 @@
 #include "play/creatures/blast.h"
 
 namespace kablumers::route {
+namespace {
+
+/// Whether the colour's block pushes waiting creatures aside.
+constexpr bool pushesAside(CreatureColour colour) {
+  const std::optional<Kind> block = kindsOf(colour).block;
+  return block == Kind::oBlueBlock || block == Kind::oDeepBlueBlock;
+}
+
+}  // namespace
 
 Board::Board(const Layout& layout)
     : layout_(&layout), fixed_(layout.fixed), breakable_(layout.breakable) {
@@ -45,6 +54,7 @@ Space Board::spaceFor(CreatureColour colour, Skill skill) const {
   Plane solid = fixed_;
   solid |= breakable_;
   Plane shunned = deadlyFor(colour);
+  if (skill == Skill::modest) shunned |= layout_->grazing;
   for (const CreatureColour other : colours()) {
     if (skill == Skill::modest && other != colour) {
       shunned.addSpotsTouching(squareAt(cellOf(creature(other).spot)));
@@ -56,10 +66,26 @@ Space Board::spaceFor(CreatureColour colour, Skill skill) const {
 bool Board::play(const Leg& leg) {
   const CreatureColour colour = *leg.colour;
   if (leg.deed == Deed::block && layout_->noBlock.anyIn(squareAt(leg.cell))) return false;
+  const Box square = squareAt(leg.cell);
   const auto inTheWay = [&](CreatureColour other) {
-    return other != colour && squareAt(cellOf(creature(other).spot)).overlaps(squareAt(leg.cell));
+    return other != colour && squareAt(cellOf(creature(other).spot)).overlaps(square);
   };
-  if (leg.deed != Deed::blast && std::ranges::any_of(colours(), inTheWay)) return false;
+  if (leg.deed == Deed::go && std::ranges::any_of(colours(), inTheWay)) return false;
+  // A creature may pass spikes at 0 px, but it is not left to wait there.
+  if (leg.deed == Deed::go && layout_->grazing.has(waitingSpot(spaceFor(colour, Skill::perfect),
+                                                               layout_->grazing, leg.cell))) {
+    return false;
+  }
+  if (leg.deed == Deed::block) {
+    for (const CreatureColour other : colours()) {
+      if (other == colour) continue;
+      if (creatureAt(creature(other).spot).overlaps(square)) {
+        if (!pushAside(other, colour, square)) return false;
+      } else if (inTheWay(other)) {
+        return false;
+      }
+    }
+  }
   // Leaving a button builds its beams anew, even while another of its circuit is held.
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) {
     held_[indexOf(*circuit)] = false;
@@ -95,10 +121,51 @@ void Board::placeBlock(CreatureColour colour, Box block) {
 }
 
 void Board::walkTo(CreatureColour colour, Point cell) {
-  const Point left = leftSpotOf(cell);
   creatures_[indexOf(colour)].spot =
-      spaceFor(colour, Skill::perfect).floor.has(left) ? left : left + kRight;
+      waitingSpot(spaceFor(colour, Skill::perfect), layout_->grazing, cell);
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) held_[indexOf(*circuit)] = true;
+}
+
+bool Board::pushes(const Leg& leg) const {
+  const auto inBlock = [&](CreatureColour other) {
+    return other != leg.colour && creatureAt(creature(other).spot).overlaps(squareAt(leg.cell));
+  };
+  return leg.deed == Deed::block && pushesAside(*leg.colour) && creature(*leg.colour).left > 1 &&
+         std::ranges::any_of(colours(), inBlock);
+}
+
+bool Board::pushAside(CreatureColour pushedColour, CreatureColour by, const Box& block) {
+  Creature& pushed = creatures_[indexOf(pushedColour)];
+  Box box = creatureAt(pushed.spot);
+  const int x = box.left - kCreatureBox.left;
+  // After the last block of a colour the next colour may take over before the block pushes it.
+  if (!pushesAside(by) || creature(by).left == 1 || block.left == x) return false;
+  box.left = block.left < x ? block.right() : block.left - box.width;
+  if (pushedColour == CreatureColour::green && breakable_.anyIn(box) && !liftOutOfBreakable(box)) {
+    return false;
+  }
+  if (solidIn(box) || box.left < 0 || box.right() > layout_->size.width) return false;
+  if (const std::optional<Circuit> circuit = buttonUnder(pushedColour)) {
+    held_[indexOf(*circuit)] = false;
+  }
+  pushed.spot = {box.left / kSpotWidth, (box.bottom() - kPieceSide) / kStageCell};
+  if (const std::optional<Circuit> circuit = buttonUnder(pushedColour)) {
+    held_[indexOf(*circuit)] = true;
+  }
+  return true;
+}
+
+bool Board::liftOutOfBreakable(Box& box) const {
+  constexpr int kHighestLift = 16;
+  for (int lift = 1; lift <= kHighestLift; ++lift) {
+    if (!breakable_.anyIn(box + kUp * lift)) box = box + kUp * lift;
+  }
+  // It falls back pixel by pixel; the model follows it once its feet are on a cell's edge.
+  while (box.bottom() % kStageCell != 0) {
+    if (solidIn(box + kDown)) return false;
+    box = box + kDown;
+  }
+  return true;
 }
 
 bool Board::solidIn(const Box& area) const { return fixed_.anyIn(area) || breakable_.anyIn(area); }
@@ -137,6 +204,18 @@ std::uint64_t Board::hash() const {
   for (const Creature& one : creatures_) sum = mix(mix(mix(sum, one.left), one.spot.x), one.spot.y);
   for (const Gem& gem : gems_) sum = mix(sum, gem.state);
   return sum;
+}
+
+std::vector<std::size_t> pushingLegs(const Layout& layout, const Plan& route) {
+  std::vector<std::size_t> numbers;
+  Board board(layout);
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    const Leg& leg = route[i];
+    if (leg.deed > Deed::go || !leg.colour) continue;
+    if (board.pushes(leg)) numbers.push_back(i + 1);
+    if (!board.play(leg)) break;
+  }
+  return numbers;
 }
 
 Box blastArea(CreatureColour colour, Point cell) {
