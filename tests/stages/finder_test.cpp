@@ -62,6 +62,21 @@ TEST(Finder, APerfectPlayerPassesSpikesAtNoDistance) {
   EXPECT_EQ(confirmedCost(field(0)), -1);
 }
 
+TEST(Finder, APerfectPlayerTapsTheJumpKeyForOneStep) {
+  // A tap rises 12 px, just under the beam, and a jump held for two steps 17 px, into it; only the
+  // tap gets onto the step under the beam.
+  const Stage stage = Sketch("counts: red 1")
+                          .put({2, 26}, 'R')
+                          .put({30, 26}, 'T')
+                          .fill({16, 27, 1, 1}, '+')
+                          .put({8, 23}, '~')
+                          .put({26, 23}, ']')
+                          .stage();
+  EXPECT_FALSE(proveText(stage, "goal").holds());
+  const Proof perfect = prove(testContent(), stage, {{}}, Precision::perfect);
+  EXPECT_TRUE(perfect.clears()) << perfect.failure;
+}
+
 /// A steel room with the goal, over a green creature's way to a breakable step.
 Sketch liftRoom() {
   return Sketch("counts: green 1, blue 2")

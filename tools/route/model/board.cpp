@@ -77,6 +77,7 @@ bool Board::play(const Leg& leg) {
     return false;
   }
   if (leg.deed == Deed::block) {
+    placeBlock(colour, square);
     for (const CreatureColour other : colours()) {
       if (other == colour) continue;
       if (creatureAt(creature(other).spot).overlaps(square)) {
@@ -93,7 +94,6 @@ bool Board::play(const Leg& leg) {
   }
 
   if (leg.deed == Deed::blast) blast(blastArea(colour, leg.cell));
-  if (leg.deed == Deed::block) placeBlock(colour, squareAt(leg.cell));
   if (leg.spendsCreature()) {
     creatures_[indexOf(colour)] = {creature(colour).left - 1, layout_->pads[indexOf(colour)]};
   } else {
@@ -135,14 +135,24 @@ bool Board::pushes(const Leg& leg) const {
 }
 
 bool Board::pushAside(CreatureColour pushedColour, CreatureColour by, const Box& block) {
+  constexpr int kPushPerStep = 4;
   Creature& pushed = creatures_[indexOf(pushedColour)];
   Box box = creatureAt(pushed.spot);
   const int x = box.left - kCreatureBox.left;
   // After the last block of a colour the next colour may take over before the block pushes it.
-  if (!pushesAside(by) || creature(by).left == 1 || block.left == x) return false;
-  box.left = block.left < x ? block.right() : block.left - box.width;
-  if (pushedColour == CreatureColour::green && breakable_.anyIn(box) && !liftOutOfBreakable(box)) {
-    return false;
+  if (!pushesAside(by) || creature(by).left == 1) return false;
+  const int direction = block.left < x ? 1 : block.left > x ? -1 : 0;
+  const bool lifts = pushedColour == CreatureColour::green;
+  // Each step it is pushed a little, and then a green one lifts itself out of any breakable block,
+  // the new deep blue one included.
+  while (box.overlaps(block)) {
+    const int left = direction > 0 ? block.right() - box.left : box.right() - block.left;
+    box.left += direction * std::min(left, kPushPerStep);
+    if (lifts && breakable_.anyIn(box)) {
+      if (!liftOutOfBreakable(box)) return false;
+      break;
+    }
+    if (direction == 0) return false;
   }
   if (solidIn(box) || box.left < 0 || box.right() > layout_->size.width) return false;
   if (const std::optional<Circuit> circuit = buttonUnder(pushedColour)) {

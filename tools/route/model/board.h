@@ -49,9 +49,10 @@ class Board {
   void blast(const Box& area);
   void placeBlock(CreatureColour colour, Box block);
   void walkTo(CreatureColour colour, Point cell);
-  /// A new blue or deep blue block pushes a waiting creature across until it is out of the block,
-  /// through anything; a green one in a breakable block then lifts itself out of it. False if the
-  /// creature ends up in a place that the model does not follow.
+  /// A new blue or deep blue block pushes a waiting creature across, 4 px a step, until it is out
+  /// of the block, through anything; a green one that is then in a breakable block (the new deep
+  /// blue one too) lifts itself out of it. False if the creature ends up in a place that the model
+  /// does not follow, such as inside a solid.
   bool pushAside(CreatureColour pushed, CreatureColour by, const Box& block);
   bool liftOutOfBreakable(Box& box) const;
   bool solidIn(const Box& area) const;
