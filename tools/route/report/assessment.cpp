@@ -63,6 +63,9 @@ void Assessment::search(const Content& content, int effort) {
   orders.skill = Skill::perfect;
   if (shortcut) orders.guide = shortcut->played;
   confirm(content, searchRoutes(layout, orders));
+  if (!shortcut) return;
+  Proof comfortable = prove(content, stage, shortcut->played);
+  if (comfortable.clears()) comfortableShortcut = std::move(comfortable);
 }
 
 std::vector<Point> Assessment::confirm(const Content& content, const std::vector<Plan>& routes) {

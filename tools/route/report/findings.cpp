@@ -110,9 +110,11 @@ class Findings {
     if (it_.tooCheap(cost)) {
       fault(cost == 0 ? "the stage is cleared by walking" : "too easy: " + summary);
     } else if (cost < it_.budget) {
-      const bool perfect = it_.shortcut && it_.bestKnown() == &*it_.shortcut;
-      line("BEAT", fmt::format("{} beats the budget: {}", perfect ? "a perfect player" : "the plan",
-                               summary));
+      const bool searched = it_.shortcut && it_.bestKnown() == &*it_.shortcut;
+      const char* who = !searched                 ? "the plan"
+                        : it_.comfortableShortcut ? "any player"
+                                                  : "only a perfect player";
+      line("BEAT", fmt::format("{} beats the budget: {}", who, summary));
     } else if (it_.searched && cost <= it_.budget) {
       line("ok", "honest target: " + summary);
     }
