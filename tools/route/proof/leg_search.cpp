@@ -41,8 +41,10 @@ struct Node {
 
 class LegSearch {
  public:
-  LegSearch(Course& course, const Compass& compass, const Leg& leg, const Box& goal, View camera)
+  LegSearch(Course& course, const Compass& compass, const Leg& leg, const Box& goal, View camera,
+            bool toTheSpot)
       : course_(course),
+        toTheSpot_(toTheSpot),
         space_(course.space()),
         compass_(compass),
         leg_(leg),
@@ -131,13 +133,12 @@ class LegSearch {
     return true;
   }
 
-  /// A comfortable player stands inside the cell's square. A perfect one stands at the very spot at
-  /// which the coarse model puts a creature, since what a block does to it, or whether it catches a
-  /// gem, may depend on that.
+  /// What a block does to a creature that waits, or whether it catches a gem, may depend on the
+  /// very pixel.
   bool standsAtCell(const Body& body) const {
     const Point cell = cellOf(body);
-    if (course_.precision() == Precision::perfect) {
-      return spotOf(body) == waitingSpot(space_, course_.grazing(), cell);
+    if (toTheSpot_) {
+      return body.box().left == creatureAt(waitingSpot(space_, course_.grazing(), cell)).left;
     }
     const Box square = squareAt(cell);
     return square.joined(body.box()) == square;
@@ -175,6 +176,7 @@ class LegSearch {
   }
 
   Course& course_;
+  bool toTheSpot_;
   Space space_;
   const Compass& compass_;
   const Leg& leg_;
@@ -191,8 +193,9 @@ class LegSearch {
 }  // namespace
 
 std::optional<LegKeys> findLegKeys(Course& course, const Compass& compass, const Leg& leg,
-                                   const Box& goal, Point start, const View& camera) {
-  return LegSearch(course, compass, leg, goal, camera).from(start);
+                                   const Box& goal, Point start, const View& camera,
+                                   bool toTheSpot) {
+  return LegSearch(course, compass, leg, goal, camera, toTheSpot).from(start);
 }
 
 }  // namespace kablumers::route

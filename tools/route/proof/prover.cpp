@@ -135,17 +135,19 @@ class Prover {
   void travel(Leg& leg) {
     const Leg asked = leg;
     const Instance& creature = *run_.active();
-    Course course(run_, layout_, creature, precision_);
-    const Space space = course.space();
+    const Space space = Course(run_, layout_, creature, precision_).space();
     const Reach reach = reachOf(space, creature, Skill::perfect);
     proof_.reachable = reach.air;
     if (!reaches(reach, leg, layout_)) moveIntoReach(leg, reach);
 
-    const Compass compass(space, reach, targetsOf(leg, layout_), !leg.spendsCreature());
-    const std::optional<LegKeys> keys =
-        findLegKeys(course, compass, leg, layout_.goal, creature.position(), run_.camera());
-    if (!keys ||
-        (leg.deed != Deed::goal && cellsBetween(keys->cell, asked.cell) > kCellTolerance)) {
+    // A perfect player may play comfortably too, and that search is the smaller one.
+    std::optional<LegKeys> keys;
+    if (precision_ == Precision::perfect) keys = keysFor(leg, creature, Precision::comfortable);
+    if (!keys || missOf(*keys, leg) > 0) {
+      std::optional<LegKeys> finer = keysFor(leg, creature, precision_);
+      if (finer && (!keys || missOf(*finer, leg) < missOf(*keys, leg))) keys = std::move(finer);
+    }
+    if (!keys || missOf(*keys, asked) > kCellTolerance) {
       throw LegFailure(
           "no keys found: too fine a jump, or hazards or a waiting creature bar the way" +
           (keys ? fmt::format("; the nearest cell is {},{}", keys->cell.x, keys->cell.y) : ""));
@@ -156,6 +158,23 @@ class Prover {
       fineLegs_.push_back(number_);
     }
     steer(*leg.colour, keys->steps);
+  }
+
+  /// The keys for a leg played in one way, if the coarse model knows a way to its cell.
+  std::optional<LegKeys> keysFor(const Leg& leg, const Instance& creature, Precision precision) {
+    Course course(run_, layout_, creature, precision);
+    const Space space = course.space();
+    const Reach reach = reachOf(space, creature, Skill::perfect);
+    if (!reaches(reach, leg, layout_)) return std::nullopt;
+    const Compass compass(space, reach, targetsOf(leg, layout_), !leg.spendsCreature());
+    // A perfect player waits at the very spot at which the coarse model has a creature wait.
+    const bool toTheSpot = precision_ == Precision::perfect;
+    return findLegKeys(course, compass, leg, layout_.goal, creature.position(), run_.camera(),
+                       toTheSpot);
+  }
+
+  static int missOf(const LegKeys& keys, const Leg& leg) {
+    return leg.deed == Deed::goal ? 0 : cellsBetween(keys.cell, leg.cell);
   }
 
   void moveIntoReach(Leg& leg, const Reach& reach) const {
