@@ -3,15 +3,6 @@
 #include "play/creatures/blast.h"
 
 namespace kablumers::route {
-namespace {
-
-/// Whether the colour's block pushes waiting creatures aside.
-constexpr bool pushesAside(CreatureColour colour) {
-  const std::optional<Kind> block = kindsOf(colour).block;
-  return block == Kind::oBlueBlock || block == Kind::oDeepBlueBlock;
-}
-
-}  // namespace
 
 Board::Board(const Layout& layout)
     : layout_(&layout), fixed_(layout.fixed), breakable_(layout.breakable) {

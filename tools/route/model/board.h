@@ -68,6 +68,12 @@ class Board {
   bool switched_ = false;
 };
 
+/// Whether the colour's block pushes waiting creatures aside.
+constexpr bool pushesAside(CreatureColour colour) {
+  const std::optional<Kind> block = kindsOf(colour).block;
+  return block == Kind::oBlueBlock || block == Kind::oDeepBlueBlock;
+}
+
 /// The numbers, from 1, of the block legs of a route that push a waiting creature aside.
 std::vector<std::size_t> pushingLegs(const Layout& layout, const Plan& route);
 

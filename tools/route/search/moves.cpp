@@ -124,9 +124,7 @@ std::vector<Leg> promisingActions(const Situation& situation, const Effort& effo
 /// block, and is then lifted out of it, through anything, by more than a jump.
 void addLiftWalks(const Situation& situation, std::vector<Leg>& walks) {
   const Board& board = situation.board();
-  const bool pushable = std::ranges::any_of(board.colours(), [](CreatureColour colour) {
-    return colour == CreatureColour::blue || colour == CreatureColour::deepBlue;
-  });
+  const bool pushable = std::ranges::any_of(board.colours(), pushesAside);
   if (!pushable || board.creature(CreatureColour::green).left == 0) return;
   const auto breakableAt = [&](Point cell) {
     return board.breakable().anyIn(Box::at(cell * kStageCell, {kStageCell, kStageCell}));
