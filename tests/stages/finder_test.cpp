@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "route/model/board.h"
 #include "route/model/enclosure.h"
 #include "route/proof/pad_safety.h"
 #include "route/report/assessment.h"
@@ -32,13 +33,73 @@ Sketch pit(const std::string& counts, int width, int rise = 0) {
 }
 
 TEST(Finder, TheCoarseModelJumpsExactlyAsFarAsTheGame) {
+  // Single steps on the keys give a perfect player no longer jump than a comfortable one.
   for (const auto& [rise, widest] : {std::pair(0, 9), {2, 8}, {4, 7}, {-4, 11}}) {
     for (const int width : {widest, widest + 1}) {
       const Stage stage = pit("red 1", width, rise).stage();
       EXPECT_EQ(searchRoutes(Layout(stage), {}).size(), width == widest) << rise << " " << width;
-      EXPECT_EQ(proveText(stage, "goal").clears(), width == widest) << rise << " " << width;
+      for (const Precision precision : {Precision::comfortable, Precision::perfect}) {
+        EXPECT_EQ(prove(testContent(), stage, {{}}, precision).clears(), width == widest)
+            << rise << " " << width;
+      }
     }
   }
+}
+
+TEST(Finder, APerfectPlayerPassesSpikesAtNoDistance) {
+  // Between the spikes' points a gap of one cell is room for a creature to the pixel, and no more.
+  const auto field = [](int gap) {
+    Sketch sketch("counts: red 1");
+    sketch.put({2, 26}, 'R').put({30, 26}, 'T');
+    for (const int column : {10, 12, 14 + gap, 16 + gap}) sketch.put({column, 26}, 'A');
+    return sketch.stage();
+  };
+  const Stage stage = field(1);
+  EXPECT_FALSE(proveText(stage, "goal").holds());
+  const Proof perfect = prove(testContent(), stage, {{}}, Precision::perfect);
+  EXPECT_TRUE(perfect.clears()) << perfect.failure;
+  EXPECT_EQ(confirmedCost(stage), 0);
+  EXPECT_EQ(confirmedCost(field(0)), -1);
+}
+
+TEST(Finder, APerfectPlayerTapsTheJumpKeyForOneStep) {
+  // A tap rises 12 px, just under the beam, and a jump held for two steps 17 px, into it; only the
+  // tap gets onto the step under the beam.
+  const Stage stage = Sketch("counts: red 1")
+                          .put({2, 26}, 'R')
+                          .put({30, 26}, 'T')
+                          .fill({16, 27, 1, 1}, '+')
+                          .put({8, 23}, '~')
+                          .put({26, 23}, ']')
+                          .stage();
+  EXPECT_FALSE(proveText(stage, "goal").holds());
+  const Proof perfect = prove(testContent(), stage, {{}}, Precision::perfect);
+  EXPECT_TRUE(perfect.clears()) << perfect.failure;
+}
+
+/// A steel room with the goal, over a green creature's way to a breakable step.
+Sketch liftRoom() {
+  return Sketch("counts: green 1, blue 2")
+      .fill({2, 9, 18, 8}, '#')
+      .fill({2, 11, 16, 4}, '.')
+      .fill({12, 15, 6, 2}, 'T')
+      .fill({9, 17, 1, 10}, '+')
+      .fill({9, 27, 1, 1}, 'o')
+      .put({24, 26}, 'G')
+      .put({30, 26}, 'B');
+}
+
+TEST(Finder, LiftsAGreenCreatureThroughSteelWithABlock) {
+  // A new blue block pushes the waiting green one into the step, out of which it lifts itself by
+  // 108 px, through the steel, onto the room's floor.
+  const Stage stage = liftRoom().stage();
+  const Plan route = parsePlan("green goto 10,26\nblue block 11,26\ngreen goal", "plan");
+  EXPECT_EQ(pushingLegs(Layout(stage), route), std::vector<std::size_t>{2});
+  const Proof proof = prove(testContent(), stage, route, Precision::perfect);
+  EXPECT_TRUE(proof.clears()) << proof.failure;
+  EXPECT_EQ(confirmedCost(stage), 1);
+  // Without the step there is no way in.
+  EXPECT_EQ(confirmedCost(liftRoom().fill({9, 27, 1, 1}, '+').stage()), -1);
 }
 
 TEST(Finder, FindsTheCheapestRoutes) {

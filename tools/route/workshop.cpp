@@ -35,8 +35,10 @@ bool Workshop::adopt(const std::string& name, std::ostream& out) const {
   if (!id) throw std::runtime_error(name + " is not the name of a stage, like normal-07");
   const Stage stage = loadStage(folders_.stages, *id);
   Assessment assessment(content_, stage, planOf(name), effort_);
-  if (assessment.shortcut) {
-    assessment.proof = std::exchange(assessment.shortcut, {});
+  // The search's route was played perfectly; a solution must be playable by a person.
+  if (assessment.comfortableShortcut) {
+    assessment.shortcut.reset();
+    assessment.proof = std::exchange(assessment.comfortableShortcut, {});
     replaceFile(solutionFile(name, ".plan"), printPlan(assessment.proof->played));
   }
   return report(assessment, out);

@@ -25,7 +25,8 @@ class Workshop {
   /// name that is no stage's is that of an errand: a plan that enters its stage itself and need not
   /// clear it. False if there is a fault.
   bool check(const std::string& name, std::ostream& out) const;
-  /// Makes the best route known the stage's plan, then checks it.
+  /// Makes the best route known the stage's plan, if a player who is not perfect can play it too,
+  /// then checks it.
   bool adopt(const std::string& name, std::ostream& out) const;
 
   /// These take the stages whose names begin with any of the prefixes, or all if there are none.

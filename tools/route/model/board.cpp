@@ -45,6 +45,7 @@ Space Board::spaceFor(CreatureColour colour, Skill skill) const {
   Plane solid = fixed_;
   solid |= breakable_;
   Plane shunned = deadlyFor(colour);
+  if (skill == Skill::modest) shunned |= layout_->grazing;
   for (const CreatureColour other : colours()) {
     if (skill == Skill::modest && other != colour) {
       shunned.addSpotsTouching(squareAt(cellOf(creature(other).spot)));
@@ -56,10 +57,27 @@ Space Board::spaceFor(CreatureColour colour, Skill skill) const {
 bool Board::play(const Leg& leg) {
   const CreatureColour colour = *leg.colour;
   if (leg.deed == Deed::block && layout_->noBlock.anyIn(squareAt(leg.cell))) return false;
+  const Box square = squareAt(leg.cell);
   const auto inTheWay = [&](CreatureColour other) {
-    return other != colour && squareAt(cellOf(creature(other).spot)).overlaps(squareAt(leg.cell));
+    return other != colour && squareAt(cellOf(creature(other).spot)).overlaps(square);
   };
-  if (leg.deed != Deed::blast && std::ranges::any_of(colours(), inTheWay)) return false;
+  if (leg.deed == Deed::go && std::ranges::any_of(colours(), inTheWay)) return false;
+  // A creature may pass spikes at 0 px, but it is not left to wait there.
+  if (leg.deed == Deed::go && layout_->grazing.has(waitingSpot(spaceFor(colour, Skill::perfect),
+                                                               layout_->grazing, leg.cell))) {
+    return false;
+  }
+  if (leg.deed == Deed::block) {
+    placeBlock(colour, square);
+    for (const CreatureColour other : colours()) {
+      if (other == colour) continue;
+      if (creatureAt(creature(other).spot).overlaps(square)) {
+        if (!pushAside(other, colour, square)) return false;
+      } else if (inTheWay(other)) {
+        return false;
+      }
+    }
+  }
   // Leaving a button builds its beams anew, even while another of its circuit is held.
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) {
     held_[indexOf(*circuit)] = false;
@@ -67,7 +85,6 @@ bool Board::play(const Leg& leg) {
   }
 
   if (leg.deed == Deed::blast) blast(blastArea(colour, leg.cell));
-  if (leg.deed == Deed::block) placeBlock(colour, squareAt(leg.cell));
   if (leg.spendsCreature()) {
     creatures_[indexOf(colour)] = {creature(colour).left - 1, layout_->pads[indexOf(colour)]};
   } else {
@@ -95,10 +112,61 @@ void Board::placeBlock(CreatureColour colour, Box block) {
 }
 
 void Board::walkTo(CreatureColour colour, Point cell) {
-  const Point left = leftSpotOf(cell);
   creatures_[indexOf(colour)].spot =
-      spaceFor(colour, Skill::perfect).floor.has(left) ? left : left + kRight;
+      waitingSpot(spaceFor(colour, Skill::perfect), layout_->grazing, cell);
   if (const std::optional<Circuit> circuit = buttonUnder(colour)) held_[indexOf(*circuit)] = true;
+}
+
+bool Board::pushes(const Leg& leg) const {
+  const auto inBlock = [&](CreatureColour other) {
+    return other != leg.colour && creatureAt(creature(other).spot).overlaps(squareAt(leg.cell));
+  };
+  return leg.deed == Deed::block && pushesAside(*leg.colour) && creature(*leg.colour).left > 1 &&
+         std::ranges::any_of(colours(), inBlock);
+}
+
+bool Board::pushAside(CreatureColour pushedColour, CreatureColour by, const Box& block) {
+  constexpr int kPushPerStep = 4;
+  Creature& pushed = creatures_[indexOf(pushedColour)];
+  Box box = creatureAt(pushed.spot);
+  const int x = box.left - kCreatureBox.left;
+  // After the last block of a colour the next colour may take over before the block pushes it.
+  if (!pushesAside(by) || creature(by).left == 1) return false;
+  const int direction = block.left < x ? 1 : block.left > x ? -1 : 0;
+  const bool lifts = pushedColour == CreatureColour::green;
+  // Each step it is pushed a little, and then a green one lifts itself out of any breakable block,
+  // the new deep blue one included.
+  while (box.overlaps(block)) {
+    const int left = direction > 0 ? block.right() - box.left : box.right() - block.left;
+    box.left += direction * std::min(left, kPushPerStep);
+    if (lifts && breakable_.anyIn(box)) {
+      if (!liftOutOfBreakable(box)) return false;
+      break;
+    }
+    if (direction == 0) return false;
+  }
+  if (solidIn(box) || box.left < 0 || box.right() > layout_->size.width) return false;
+  if (const std::optional<Circuit> circuit = buttonUnder(pushedColour)) {
+    held_[indexOf(*circuit)] = false;
+  }
+  pushed.spot = {box.left / kSpotWidth, (box.bottom() - kPieceSide) / kStageCell};
+  if (const std::optional<Circuit> circuit = buttonUnder(pushedColour)) {
+    held_[indexOf(*circuit)] = true;
+  }
+  return true;
+}
+
+bool Board::liftOutOfBreakable(Box& box) const {
+  constexpr int kHighestLift = 16;
+  for (int lift = 1; lift <= kHighestLift; ++lift) {
+    if (!breakable_.anyIn(box + kUp * lift)) box = box + kUp * lift;
+  }
+  // It falls back pixel by pixel; the model follows it once its feet are on a cell's edge.
+  while (box.bottom() % kStageCell != 0) {
+    if (solidIn(box + kDown)) return false;
+    box = box + kDown;
+  }
+  return true;
 }
 
 bool Board::solidIn(const Box& area) const { return fixed_.anyIn(area) || breakable_.anyIn(area); }
@@ -137,6 +205,18 @@ std::uint64_t Board::hash() const {
   for (const Creature& one : creatures_) sum = mix(mix(mix(sum, one.left), one.spot.x), one.spot.y);
   for (const Gem& gem : gems_) sum = mix(sum, gem.state);
   return sum;
+}
+
+std::vector<std::size_t> pushingLegs(const Layout& layout, const Plan& route) {
+  std::vector<std::size_t> numbers;
+  Board board(layout);
+  for (std::size_t i = 0; i < route.size(); ++i) {
+    const Leg& leg = route[i];
+    if (leg.deed > Deed::go || !leg.colour) continue;
+    if (board.pushes(leg)) numbers.push_back(i + 1);
+    if (!board.play(leg)) break;
+  }
+  return numbers;
 }
 
 Box blastArea(CreatureColour colour, Point cell) {

@@ -40,6 +40,8 @@ class Board {
   /// Plays a blast, block or goto whose cell its creature can reach. False if the game would refuse
   /// it, or a gem or a waiting creature is lost by it.
   bool play(const Leg& leg);
+  /// Whether a block leg would push a waiting creature aside.
+  bool pushes(const Leg& leg) const;
 
   std::uint64_t hash() const;
 
@@ -47,6 +49,12 @@ class Board {
   void blast(const Box& area);
   void placeBlock(CreatureColour colour, Box block);
   void walkTo(CreatureColour colour, Point cell);
+  /// A new blue or deep blue block pushes a waiting creature across, 4 px a step, until it is out
+  /// of the block, through anything; a green one that is then in a breakable block (the new deep
+  /// blue one too) lifts itself out of it. False if the creature ends up in a place that the model
+  /// does not follow, such as inside a solid.
+  bool pushAside(CreatureColour pushed, CreatureColour by, const Box& block);
+  bool liftOutOfBreakable(Box& box) const;
   bool solidIn(const Box& area) const;
   bool dropCreature(Creature& creature) const;
   bool dropGem(Gem& gem) const;
@@ -59,6 +67,15 @@ class Board {
   std::array<bool, kCircuits.size()> held_{};
   bool switched_ = false;
 };
+
+/// Whether the colour's block pushes waiting creatures aside.
+constexpr bool pushesAside(CreatureColour colour) {
+  const std::optional<Kind> block = kindsOf(colour).block;
+  return block == Kind::oBlueBlock || block == Kind::oDeepBlueBlock;
+}
+
+/// The numbers, from 1, of the block legs of a route that push a waiting creature aside.
+std::vector<std::size_t> pushingLegs(const Layout& layout, const Plan& route);
 
 /// The area that a colour's blast clears from a cell.
 Box blastArea(CreatureColour colour, Point cell);

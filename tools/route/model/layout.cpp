@@ -26,7 +26,8 @@ Layout::Layout(const Stage& stage)
       fixed(rows()),
       breakable(rows()),
       noBlock(rows()),
-      deadly(rows()) {
+      deadly(rows()),
+      grazing(rows()) {
   if (size.width > kWidestRoom) {
     throw std::runtime_error("the finder takes stages of up to " +
                              std::to_string(kWidestRoom / kStageCell) + " columns");
@@ -35,7 +36,10 @@ Layout::Layout(const Stage& stage)
     addPiece(piece);
     if (const std::optional<Box> span = stage.beamFrom(piece)) addBeam(piece.kind, *span);
   }
-  for (const Box& spike : spikes) deadly.addSpotsTouching(spike);
+  for (const Box& spike : spikes) {
+    deadly.addSpotsAlwaysTouching(spike);
+    grazing.addSpotsTouching(spike);
+  }
   for (const CreatureColour colour : kColourCycle) {
     for (const StagePiece& creature : stage.waiting(colour)) {
       pads[indexOf(colour)] = leftSpotOf(creature.cell());

@@ -39,6 +39,7 @@ struct Layout {
   Plane breakable;  ///< Terrain, gem holders included.
   Plane noBlock;    ///< Terrain: the zones over the pads.
   Plane deadly;     ///< The spots that spikes and endless beams make deadly.
+  Plane grazing;    ///< Those at which a creature touches spikes unless it is placed to the pixel.
 
   std::vector<Box> spikes;
   std::vector<Beam> beams;

@@ -59,6 +59,18 @@ void Plane::addSpotsTouching(const Box& area) {
   });
 }
 
+void Plane::addSpotsAlwaysTouching(const Box& area) {
+  // The positions at which a box overlaps another are a span, so the spot's two ends tell.
+  forRowsOf(*this, area.grown(kPieceSide), [&](int row, const Lane& near) {
+    near.forEach([&](int x) {
+      const Box box = creatureAt({x, row});
+      if (box.overlaps(area) && (box + kRight * (kSpotWidth - 1)).overlaps(area)) {
+        lanes_[row].set(x);
+      }
+    });
+  });
+}
+
 Plane& Plane::operator|=(const Plane& other) {
   for (int row = 0; row < rows(); ++row) lanes_[row] |= other[row];
   return *this;

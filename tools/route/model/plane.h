@@ -53,6 +53,9 @@ class Plane {
 
   /// Adds the spots at which a creature would touch the area.
   void addSpotsTouching(const Box& area);
+  /// Adds those at which it would touch the area wherever it is within the spot's 4 px: a perfect
+  /// player passes the others at 0 px.
+  void addSpotsAlwaysTouching(const Box& area);
 
   Plane& operator|=(const Plane& other);
   int countOutside(const Plane& other) const;

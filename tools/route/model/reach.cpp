@@ -95,4 +95,9 @@ Reach reachFrom(const Space& space, Point spot, Skill skill) {
   return Flood(space, skill).from(spot);
 }
 
+Point waitingSpot(const Space& space, const Plane& grazing, Point cell) {
+  const Point left = leftSpotOf(cell);
+  return space.floor.has(left) && !grazing.has(left) ? left : left + kRight;
+}
+
 }  // namespace kablumers::route

@@ -21,4 +21,8 @@ struct Reach {
 
 Reach reachFrom(const Space& space, Point spot, Skill skill);
 
+/// Where a creature that goes to a cell waits: at the cell's left spot if it can stand there, clear
+/// of the spots that graze a hazard, or else at the right one.
+Point waitingSpot(const Space& space, const Plane& grazing, Point cell);
+
 }  // namespace kablumers::route

@@ -9,8 +9,10 @@ constexpr int kCrawlerSpeed = 2;
 
 }  // namespace
 
-Course::Course(const Playthrough& run, const Layout& layout, const Instance& creature)
+Course::Course(const Playthrough& run, const Layout& layout, const Instance& creature,
+               Precision precision)
     : run_(run),
+      precision_(precision),
       size_(layout.size),
       beamsFlicker_(std::ranges::count(layout.crawled, true) > 0),
       timed_(std::ranges::any_of(run.stage().pieces,
@@ -19,7 +21,8 @@ Course::Course(const Playthrough& run, const Layout& layout, const Instance& cre
                                  })),
       marks_(size_.width * size_.height),
       solid_(layout.rows()),
-      deadlySpots_(layout.rows()) {
+      deadlySpots_(layout.rows()),
+      grazingSpots_(layout.rows()) {
   for (const Box& box : run.boxesOf(Kind::oSolid)) {
     markTouching(box, kSolid);
     solid_.fill(box);
@@ -51,8 +54,13 @@ void Course::markTouching(const Box& area, Mark mark) {
 }
 
 void Course::addHazard(const Box& box) {
-  markTouching(box.grown(kClearance), kShunned);
-  deadlySpots_.addSpotsTouching(box);
+  markTouching(box.grown(clearanceFor(precision_)), kShunned);
+  grazingSpots_.addSpotsTouching(box);
+  if (precision_ == Precision::perfect) {
+    deadlySpots_.addSpotsAlwaysTouching(box);
+  } else {
+    deadlySpots_.addSpotsTouching(box);
+  }
 }
 
 bool Course::comesAndGoes(const Instance& hazard) const {
@@ -66,7 +74,7 @@ void Course::lookFurtherAhead() {
     if (!comesAndGoes(*hazard)) continue;
     // A crawler's follower lags a step behind when collisions are tested.
     const int lag = hazard->is(Kind::oFakeFizzlet) ? kCrawlerSpeed : 0;
-    const Box box = hazard->box().grown(kClearance + lag);
+    const Box box = hazard->box().grown(clearanceFor(precision_) + lag);
     forecast_.back().push_back(box);
     // A bullet still kills in the step in which it is stopped, and is gone before it can be seen.
     const auto* bullet = dynamic_cast<const Bullet*>(hazard);

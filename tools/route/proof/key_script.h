@@ -22,6 +22,14 @@ inline constexpr Keys kSwitchKey = 32;
 /// So that a person can play a solution, its keys stay as they are for at least this many steps.
 inline constexpr int kShortestHold = 2;
 
+/// How finely a player works the keys: comfortably, as a solution must be played, or as a perfect
+/// player does, with keys held for single steps and hazards passed with no room to spare.
+enum class Precision { comfortable, perfect };
+
+constexpr int shortestHold(Precision precision) {
+  return precision == Precision::perfect ? 1 : kShortestHold;
+}
+
 /// The keyboard with these buttons held, under the default bindings.
 KeySet keyboardFor(Keys keys);
 

@@ -41,8 +41,15 @@ struct Node {
 
 class LegSearch {
  public:
-  LegSearch(Course& course, const Compass& compass, const Leg& leg, const Box& goal, View camera)
-      : course_(course), compass_(compass), leg_(leg), goal_(goal), camera_(camera) {}
+  LegSearch(Course& course, const Compass& compass, const Leg& leg, const Box& goal, View camera,
+            bool toTheSpot)
+      : course_(course),
+        toTheSpot_(toTheSpot),
+        space_(course.space()),
+        compass_(compass),
+        leg_(leg),
+        goal_(goal),
+        camera_(camera) {}
 
   std::optional<LegKeys> from(Point start) {
     add({.body = {.position = start, .vvel = movement::kRestingSpeed},
@@ -62,13 +69,13 @@ class LegSearch {
     const bool pressesJump = keys & ~node.keys & kJumpKey;
     if (pressesJump && !node.body.yescanjump && !course_.solid(node.body.box() + kDown)) return;
     const bool changes = keys != node.keys;
-    for (int steps = changes ? kShortestHold : 1; steps > 0; --steps) {
+    const int hold = shortestHold(course_.precision());
+    for (int steps = changes ? hold : 1; steps > 0; --steps) {
       advance(node, keys);
       if (node.step > kLongestLeg || course_.unsafe(node.body.box(), node.step)) return;
     }
     const bool waits = !changes && nodes_[parent].resting() && node.resting();
-    node.cost +=
-        changes ? kKeyChangeCost + kShortestHold : !waits || node.step % kStepsWaitedPerCost == 0;
+    node.cost += changes ? kKeyChangeCost + hold : !waits || node.step % kStepsWaitedPerCost == 0;
     node.parent = parent;
     add(node);
   }
@@ -119,13 +126,22 @@ class LegSearch {
 
   bool canStay(const Node& node) {
     const Box box = node.body.box();
-    const Box square = squareAt(cellOf(node.body));
-    if (!node.resting() || !course_.solid(box + kDown) || square.joined(box) != square)
-      return false;
+    if (!node.resting() || !course_.solid(box + kDown) || !standsAtCell(node.body)) return false;
     for (int step = 1; step <= kSafeRest; ++step) {
       if (course_.unsafe(box, node.step + step)) return false;
     }
     return true;
+  }
+
+  /// What a block does to a creature that waits, or whether it catches a gem, may depend on the
+  /// very pixel.
+  bool standsAtCell(const Body& body) const {
+    const Point cell = cellOf(body);
+    if (toTheSpot_) {
+      return body.box().left == creatureAt(waitingSpot(space_, course_.grazing(), cell)).left;
+    }
+    const Box square = squareAt(cell);
+    return square.joined(body.box()) == square;
   }
 
   std::uint64_t exactKey(const Node& node) const {
@@ -160,6 +176,8 @@ class LegSearch {
   }
 
   Course& course_;
+  bool toTheSpot_;
+  Space space_;
   const Compass& compass_;
   const Leg& leg_;
   Box goal_;
@@ -175,8 +193,9 @@ class LegSearch {
 }  // namespace
 
 std::optional<LegKeys> findLegKeys(Course& course, const Compass& compass, const Leg& leg,
-                                   const Box& goal, Point start, const View& camera) {
-  return LegSearch(course, compass, leg, goal, camera).from(start);
+                                   const Box& goal, Point start, const View& camera,
+                                   bool toTheSpot) {
+  return LegSearch(course, compass, leg, goal, camera, toTheSpot).from(start);
 }
 
 }  // namespace kablumers::route

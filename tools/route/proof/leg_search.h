@@ -13,9 +13,12 @@ struct LegKeys {
 };
 
 /// Searches over the game's own movement for keys that take a creature from rest to the end of the
-/// leg. If it finds none, it gives the keys to the nearest cell at which the deed could be done.
+/// leg. If it finds none, it gives the keys to the nearest cell at which the deed could be done. A
+/// creature that goes to a cell stands inside its square, or with `toTheSpot` at the very pixel at
+/// which the coarse model has it wait (waitingSpot()).
 std::optional<LegKeys> findLegKeys(Course& course, const Compass& compass, const Leg& leg,
-                                   const Box& goal, Point start, const View& camera);
+                                   const Box& goal, Point start, const View& camera,
+                                   bool toTheSpot);
 
 /// The number of cells between two, across plus down.
 inline int cellsBetween(Point from, Point to) {

@@ -40,8 +40,12 @@ bool reaches(const Reach& reach, const Leg& leg, const Layout& layout) {
 
 class Prover {
  public:
-  Prover(const Content& content, const Stage& stage)
-      : layout_(stage), run_(content, stage), expected_(stage.creatures()) {}
+  Prover(const Content& content, const Stage& stage, Precision precision)
+      : layout_(stage),
+        run_(content, stage),
+        precision_(precision),
+        hold_(shortestHold(precision)),
+        expected_(stage.creatures()) {}
 
   Proof play(const Plan& plan) && {
     for (number_ = 1; number_ <= plan.size() && proof_.holds(); ++number_) {
@@ -68,7 +72,7 @@ class Prover {
   void playLeg(Leg leg) {
     proof_.reachable = {};
     if (leg.deed == Deed::wait) {
-      run_.hold(kNoKeys, std::max(leg.steps, kShortestHold));
+      run_.hold(kNoKeys, std::max(leg.steps, hold_));
     } else if (leg.deed == Deed::stage) {
       run_.play({.entersStage = true});
       expected_ = run_.stage().creatures();
@@ -111,7 +115,7 @@ class Prover {
     for (const CreatureColour colour : kColourCycle) {
       const Instance* creature = run_.creature(colour);
       if (!creature) continue;
-      const Space space = Course(run_, layout_, *creature).space();
+      const Space space = Course(run_, layout_, *creature, precision_).space();
       if (reaches(reachOf(space, *creature, Skill::perfect), {}, layout_)) return colour;
     }
     return *run_.activeColour();
@@ -122,7 +126,7 @@ class Prover {
       if (turns == kColourCycle.size() || !run_.creature(colour)) {
         throw LegFailure("no creature of this colour is left");
       }
-      run_.hold(kSwitchKey, kShortestHold);
+      run_.hold(kSwitchKey, hold_);
       settle();
     }
   }
@@ -131,17 +135,19 @@ class Prover {
   void travel(Leg& leg) {
     const Leg asked = leg;
     const Instance& creature = *run_.active();
-    Course course(run_, layout_, creature);
-    const Space space = course.space();
+    const Space space = Course(run_, layout_, creature, precision_).space();
     const Reach reach = reachOf(space, creature, Skill::perfect);
     proof_.reachable = reach.air;
     if (!reaches(reach, leg, layout_)) moveIntoReach(leg, reach);
 
-    const Compass compass(space, reach, targetsOf(leg, layout_), !leg.spendsCreature());
-    const std::optional<LegKeys> keys =
-        findLegKeys(course, compass, leg, layout_.goal, creature.position(), run_.camera());
-    if (!keys ||
-        (leg.deed != Deed::goal && cellsBetween(keys->cell, asked.cell) > kCellTolerance)) {
+    // A perfect player may play comfortably too, and that search is the smaller one.
+    std::optional<LegKeys> keys;
+    if (precision_ == Precision::perfect) keys = keysFor(leg, creature, Precision::comfortable);
+    if (!keys || missOf(*keys, leg) > 0) {
+      std::optional<LegKeys> finer = keysFor(leg, creature, precision_);
+      if (finer && (!keys || missOf(*finer, leg) < missOf(*keys, leg))) keys = std::move(finer);
+    }
+    if (!keys || missOf(*keys, asked) > kCellTolerance) {
       throw LegFailure(
           "no keys found: too fine a jump, or hazards or a waiting creature bar the way" +
           (keys ? fmt::format("; the nearest cell is {},{}", keys->cell.x, keys->cell.y) : ""));
@@ -152,6 +158,23 @@ class Prover {
       fineLegs_.push_back(number_);
     }
     steer(*leg.colour, keys->steps);
+  }
+
+  /// The keys for a leg played in one way, if the coarse model knows a way to its cell.
+  std::optional<LegKeys> keysFor(const Leg& leg, const Instance& creature, Precision precision) {
+    Course course(run_, layout_, creature, precision);
+    const Space space = course.space();
+    const Reach reach = reachOf(space, creature, Skill::perfect);
+    if (!reaches(reach, leg, layout_)) return std::nullopt;
+    const Compass compass(space, reach, targetsOf(leg, layout_), !leg.spendsCreature());
+    // A perfect player waits at the very spot at which the coarse model has a creature wait.
+    const bool toTheSpot = precision_ == Precision::perfect;
+    return findLegKeys(course, compass, leg, layout_.goal, creature.position(), run_.camera(),
+                       toTheSpot);
+  }
+
+  static int missOf(const LegKeys& keys, const Leg& leg) {
+    return leg.deed == Deed::goal ? 0 : cellsBetween(keys.cell, leg.cell);
   }
 
   void moveIntoReach(Leg& leg, const Reach& reach) const {
@@ -185,7 +208,7 @@ class Prover {
     }
     if (leg.spendsCreature() && !run_.cleared()) {
       if (--expected_ == 0) throw LegFailure("this spends the last creature");
-      run_.hold(leg.deed == Deed::blast ? kBlastKey : kBlockKey, kShortestHold);
+      run_.hold(leg.deed == Deed::blast ? kBlastKey : kBlockKey, hold_);
     }
     settle();
   }
@@ -205,6 +228,8 @@ class Prover {
 
   Layout layout_;
   Playthrough run_;
+  Precision precision_;
+  int hold_;      ///< The fewest steps that keys stay as they are.
   int expected_;  ///< The creatures that should be left by now.
   std::size_t number_ = 0;
   std::vector<std::size_t> fineLegs_;  ///< Those that a modest player could not make.
@@ -213,8 +238,8 @@ class Prover {
 
 }  // namespace
 
-Proof prove(const Content& content, const Stage& stage, const Plan& plan) {
-  return Prover(content, stage).play(plan);
+Proof prove(const Content& content, const Stage& stage, const Plan& plan, Precision precision) {
+  return Prover(content, stage, precision).play(plan);
 }
 
 }  // namespace kablumers::route

@@ -35,6 +35,7 @@ struct Proof {
 
 /// Finds the keys for a plan, playing it leg by leg in portrait, and then replays them in landscape
 /// with another seed.
-Proof prove(const Content& content, const Stage& stage, const Plan& plan);
+Proof prove(const Content& content, const Stage& stage, const Plan& plan,
+            Precision precision = Precision::comfortable);
 
 }  // namespace kablumers::route

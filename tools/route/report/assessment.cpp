@@ -63,6 +63,9 @@ void Assessment::search(const Content& content, int effort) {
   orders.skill = Skill::perfect;
   if (shortcut) orders.guide = shortcut->played;
   confirm(content, searchRoutes(layout, orders));
+  if (!shortcut) return;
+  Proof comfortable = prove(content, stage, shortcut->played);
+  if (comfortable.clears()) comfortableShortcut = std::move(comfortable);
 }
 
 std::vector<Point> Assessment::confirm(const Content& content, const std::vector<Plan>& routes) {
@@ -75,7 +78,8 @@ std::vector<Point> Assessment::confirm(const Content& content, const std::vector
       whyUnconfirmed.clear();
     }
     if (bestKnown() && costOfClear(*bestKnown()) <= costOf(route)) break;
-    Proof attempt = prove(content, stage, route);
+    // A route that beats the plan only has to be possible: it is played as a perfect player would.
+    Proof attempt = prove(content, stage, route, Precision::perfect);
     if (cheapestYet) whyUnconfirmed = attempt.failure;
     if (attempt.clears()) {
       shortcut = std::move(attempt);

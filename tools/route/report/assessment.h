@@ -28,6 +28,8 @@ struct Assessment {
   std::optional<Proof>
       shortcut;  ///< The cheapest of the search's routes that holds and beats the plan.
   std::string whyUnconfirmed;  ///< What stopped `cheapest` in the real game, if anything did.
+  /// The shortcut played comfortably, as a solution must be, if that clears the stage too.
+  std::optional<Proof> comfortableShortcut;
 
  private:
   void search(const Content& content, int effort);

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/world.h"
+#include "route/model/board.h"
 
 namespace kablumers::route {
 namespace {
@@ -28,6 +29,7 @@ class Findings {
     if (sound_) line("ok", "closed, and the pads are safe");
     printPlanFindings();
     if (it_.searched) printSearchFindings();
+    printPushes();
     printHonesty();
     return sound_;
   }
@@ -88,6 +90,18 @@ class Findings {
     printLegs(it_.shortcut->played);
   }
 
+  /// A new blue block can push a green waiting creature into a breakable step, which lifts it
+  /// through anything above; a stage should either be built round that or guard against it.
+  void printPushes() {
+    const Proof* known = it_.bestKnown();
+    if (!known) return;
+    const std::vector<std::size_t> legs = pushingLegs(Layout(it_.stage), known->played);
+    if (legs.empty()) return;
+    line("PUSH", fmt::format("the best route known pushes a waiting creature aside with a block, "
+                             "in leg {}",
+                             fmt::join(legs, ", ")));
+  }
+
   void printHonesty() {
     if (!it_.bestKnown() || !it_.target) return;
     const int cost = it_.costOfClear(*it_.bestKnown());
@@ -95,6 +109,12 @@ class Findings {
         fmt::format("the best route known costs {} of a budget of {}", cost, it_.budget);
     if (it_.tooCheap(cost)) {
       fault(cost == 0 ? "the stage is cleared by walking" : "too easy: " + summary);
+    } else if (cost < it_.budget) {
+      const bool searched = it_.shortcut && it_.bestKnown() == &*it_.shortcut;
+      const char* who = !searched                 ? "the plan"
+                        : it_.comfortableShortcut ? "any player"
+                                                  : "only a perfect player";
+      line("BEAT", fmt::format("{} beats the budget: {}", who, summary));
     } else if (it_.searched && cost <= it_.budget) {
       line("ok", "honest target: " + summary);
     }

@@ -37,7 +37,8 @@ void addBlasts(const Situation& situation, const Effort& effort, CreatureColour 
   }
 }
 
-/// A block is worth trying if someone can get onto it, or if it might save a gem.
+/// A block is worth trying if someone can get onto it, if it might save a gem, or if it pushes a
+/// waiting creature aside (a green one may be lifted out of a breakable block by it).
 void addBlocks(const Situation& situation, const Effort& effort, CreatureColour colour,
                std::vector<Candidate>& candidates) {
   const Board& board = situation.board();
@@ -53,7 +54,9 @@ void addBlocks(const Situation& situation, const Effort& effort, CreatureColour 
     for (const Point landing : {top, top + kLeft, top + kRight}) {
       if (anyone.hasCell(landing)) least = std::min(least, effort.at(landing));
     }
-    if (std::ranges::any_of(board.gems(), above)) least = std::min(least, effort.at(cell));
+    const bool pushes = board.pushes({Deed::block, colour, cell});
+    if (pushes || std::ranges::any_of(board.gems(), above))
+      least = std::min(least, effort.at(cell));
     if (least != CostField::kUnreached) candidates.push_back({{Deed::block, colour, cell}, least});
   }
 }
@@ -117,10 +120,28 @@ std::vector<Leg> promisingActions(const Situation& situation, const Effort& effo
   return chosen;
 }
 
+/// A green creature waiting beside a breakable step at its feet may be pushed into it by a new blue
+/// block, and is then lifted out of it, through anything, by more than a jump.
+void addLiftWalks(const Situation& situation, std::vector<Leg>& walks) {
+  const Board& board = situation.board();
+  const bool pushable = std::ranges::any_of(board.colours(), pushesAside);
+  if (!pushable || board.creature(CreatureColour::green).left == 0) return;
+  const auto breakableAt = [&](Point cell) {
+    return board.breakable().anyIn(Box::at(cell * kStageCell, {kStageCell, kStageCell}));
+  };
+  for (const Point cell : situation.reach(CreatureColour::green).ground.cells()) {
+    const Point feet = cell + kDown;
+    if (breakableAt(feet + kLeft) || breakableAt(feet + kRight * 2)) {
+      walks.push_back({Deed::go, CreatureColour::green, cell});
+    }
+  }
+}
+
 std::vector<Leg> usefulWalks(const Situation& situation) {
   const Board& board = situation.board();
   const bool canSwitch = board.colours().size() > 1;
   std::vector<Leg> walks;
+  if (canSwitch) addLiftWalks(situation, walks);
   for (const CreatureColour colour : board.colours()) {
     for (const Layout::Button& button : board.layout().buttons) {
       const Point top = cellAt(button.area.corner()) + kUp * 2;
