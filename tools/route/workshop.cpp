@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <ostream>
+#include <set>
 #include <utility>
 
 #include "engine/files.h"
@@ -12,6 +13,7 @@
 #include "foundation/foundation.h"
 #include "play/play.h"
 #include "route/report/findings.h"
+#include "route/report/lessons.h"
 #include "route/report/stage_map.h"
 
 namespace kablumers::route {
@@ -88,13 +90,21 @@ void Workshop::sheet(const std::vector<std::string>& prefixes, const std::string
 
 void Workshop::table(const std::vector<std::string>& prefixes, int jobs, std::ostream& out) const {
   const std::vector<Stage> stages = stagesBeginning(prefixes);
+  // What a stage meets first, no stage before it had; the test stage shows all and teaches none.
+  std::vector<std::string> lessons;
+  std::set<std::string_view> seen;
+  for (const Stage& stage : stages) {
+    std::set<std::string_view> shown = lessonsOf(stage);
+    lessons.push_back(describeLessons(shown, stage.id.number == 0 ? shown : seen));
+  }
   std::vector<std::string> rows(stages.size());
   std::atomic<std::size_t> next = 0;
   std::vector<std::future<void>> workers(jobs);
   for (std::future<void>& worker : workers) {
     worker = std::async(std::launch::async, [&] {
       for (std::size_t i = next++; i < stages.size(); i = next++) {
-        rows[i] = tableRow(Assessment(content_, stages[i], planOf(stages[i].id.name()), effort_));
+        const Assessment assessment(content_, stages[i], planOf(stages[i].id.name()), effort_);
+        rows[i] = tableRow(assessment, lessons[i]);
       }
     });
   }

@@ -44,10 +44,7 @@ const Proof* Assessment::bestKnown() const {
   return proof && proof->clears() ? &*proof : nullptr;
 }
 
-bool Assessment::tooCheap(int cost) const {
-  constexpr int kShareSaved = 5;
-  return target && budget > 0 && (cost == 0 || budget - cost > std::max(1, budget / kShareSaved));
-}
+bool Assessment::tooCheap(int cost) const { return target && budget > 0 && cost < budget; }
 
 void Assessment::search(const Content& content, int effort) {
   // Routes without perfect jumps come first, since they nearly always hold. When none does, the

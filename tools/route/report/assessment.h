@@ -14,7 +14,7 @@ struct Assessment {
   int costOfClear(const Proof& clear) const { return stage.creatures() - clear.creaturesLeft; }
   /// The cheapest route that was played to the goal: the search's or else the plan's.
   const Proof* bestKnown() const;
-  /// Whether a route of this cost would make the target a false one.
+  /// Whether a route of this cost would leave more than the target: an expert target is exact.
   bool tooCheap(int cost) const;
 
   const Stage& stage;

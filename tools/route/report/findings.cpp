@@ -107,16 +107,16 @@ class Findings {
     const int cost = it_.costOfClear(*it_.bestKnown());
     const std::string summary =
         fmt::format("the best route known costs {} of a budget of {}", cost, it_.budget);
-    if (it_.tooCheap(cost)) {
-      fault(cost == 0 ? "the stage is cleared by walking" : "too easy: " + summary);
-    } else if (cost < it_.budget) {
+    if (cost == 0) {
+      fault("the stage is cleared by walking");
+    } else if (it_.tooCheap(cost)) {
       const bool searched = it_.shortcut && it_.bestKnown() == &*it_.shortcut;
       const char* who = !searched                 ? "the plan"
                         : it_.comfortableShortcut ? "any player"
                                                   : "only a perfect player";
-      line("BEAT", fmt::format("{} beats the budget: {}", who, summary));
+      fault(fmt::format("not exact: {} beats the budget: {}", who, summary));
     } else if (it_.searched && cost <= it_.budget) {
-      line("ok", "honest target: " + summary);
+      line("ok", "exact target: " + summary);
     }
   }
 
@@ -132,11 +132,11 @@ bool printFindings(std::ostream& out, const Assessment& assessment) {
 }
 
 std::string tableHead() {
-  return "| stage | idea | cells | budget | solution | search's best "
-         "|\n|---|---|---|---|---|---|\n";
+  return "| stage | idea | meets (first in bold) | cells | budget | solution | search's best "
+         "|\n|---|---|---|---|---|---|---|\n";
 }
 
-std::string tableRow(const Assessment& assessment) {
+std::string tableRow(const Assessment& assessment, std::string_view lessons) {
   const auto costText = [&](const Proof* proof) {
     return proof && proof->clears() ? std::to_string(assessment.costOfClear(*proof)) : "-";
   };
@@ -146,7 +146,7 @@ std::string tableRow(const Assessment& assessment) {
     best += fmt::format(" ({} unconfirmed)", costOf(*assessment.cheapest));
   }
   const Stage& stage = assessment.stage;
-  return fmt::format("| {} | {} | {} | {} | {} | {} |\n", stage.id.name(), stage.idea,
+  return fmt::format("| {} | {} | {} | {} | {} | {} | {} |\n", stage.id.name(), stage.idea, lessons,
                      sizeOf(stage), assessment.budget,
                      costText(assessment.proof ? &*assessment.proof : nullptr), best);
 }
