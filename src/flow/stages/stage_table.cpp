@@ -16,7 +16,9 @@ Room endingOf(GameMode mode) {
 
 void StageTable::load(Content& content, const std::string& folder) {
   for (const StageId id : stagesIn(folder)) {
-    const RoomSetup room = stageRoom(loadStage(folder, id));
+    // Each is read when it is entered, so that only the stage in play is in memory.
+    const RoomSetup room{.name = loadStageHeader(folder, id).room,
+                         .read = [folder, id] { return stageRoom(loadStage(folder, id)); }};
     // Filed under the stage's name as well as its own, which is all the table there need be.
     content.rooms.emplace(id.name(), room);
     content.addRoom(room);
