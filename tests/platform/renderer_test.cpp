@@ -1,5 +1,6 @@
 #include "platform/video/renderer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
@@ -226,6 +227,30 @@ TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
     for (int y = 0; y < width; ++y) EXPECT_EQ(downward.row(column, y, 0, 1)[0], expected[y]);
     const Box reach = scaler.reachOf({1, 0, 1, 1});
     for (int x = 0; x < width; ++x) EXPECT_EQ(reach.contains({x, 0}), expected[x] != 0);
+  }
+}
+
+TEST(Scaler, MakesSmallerWithoutLosingALineOrChangingAPlainColour) {
+  constexpr int kFrom = 13;
+  constexpr int kTo = 3;
+  for (int lit = 0; lit < kFrom; ++lit) {
+    Bitmap row({kFrom, 1}, Bitmap::Alpha::ignored);
+    Bitmap column({1, kFrom}, Bitmap::Alpha::ignored);
+    row.row(0)[lit] = column.row(lit)[0] = 0xffffff;
+    Scaler across(row.size(), {kTo, 1});
+    Scaler down(column.size(), {1, kTo});
+    const auto result = across.row(row, 0, 0, kTo);
+    // Its light is shared out, not lost: each pixel of the result covers 13 / 3 of the frame's.
+    int light = 0;
+    for (const std::uint32_t pixel : result) light += static_cast<int>(pixel & 0xff);
+    EXPECT_NEAR(light, 255 * kTo / kFrom, 2) << "pixel " << lit;
+    EXPECT_EQ(down.row(column, lit * kTo / kFrom, 0, 1)[0], result[lit * kTo / kFrom]);
+  }
+  Bitmap plain({kFrom, kFrom}, Bitmap::Alpha::ignored);
+  for (int y = 0; y < kFrom; ++y) std::ranges::fill_n(plain.row(y), kFrom, 0x336699);
+  Scaler both(plain.size(), {kTo, kTo});
+  for (int y = 0; y < kTo; ++y) {
+    EXPECT_THAT(both.row(plain, y, 0, kTo), testing::Each(0x336699u));
   }
 }
 

@@ -5,14 +5,20 @@ namespace {
 
 constexpr std::uint32_t kWhole = 256;
 
+// With green moved above the others, all three channels have room to be mixed in one go: each
+// has 16 bits, enough for a sum of shares that make a whole.
+constexpr std::uint64_t kApart = 0xff'00'00'ff'00'ff;
+constexpr int kMove = 32;
+
+std::uint64_t apart(std::uint64_t pixel) { return (pixel | pixel << kMove) & kApart; }
+
+std::uint32_t together(std::uint64_t sum) {
+  const std::uint64_t pixel = sum / kWhole & kApart;
+  return static_cast<std::uint32_t>(pixel | pixel >> kMove);
+}
+
 std::uint32_t mixed(std::uint32_t first, std::uint32_t second, std::uint32_t shareOfSecond) {
-  // With green moved above the others, all three channels have room to be mixed in one go.
-  constexpr std::uint64_t kApart = 0xff'00'00'ff'00'ff;
-  constexpr int kMove = 32;
-  const auto apart = [](std::uint64_t pixel) { return (pixel | pixel << kMove) & kApart; };
-  const std::uint64_t sum =
-      (apart(first) * (kWhole - shareOfSecond) + apart(second) * shareOfSecond) / kWhole & kApart;
-  return static_cast<std::uint32_t>(sum | sum >> kMove);
+  return together(apart(first) * (kWhole - shareOfSecond) + apart(second) * shareOfSecond);
 }
 
 /// Byte by byte and in 16 bits, which the compiler turns into vector instructions.
@@ -32,10 +38,20 @@ void mixRows(std::span<std::uint32_t> result, const std::uint32_t* first,
 Scaler::Scaler(Size from, Size to)
     : columns_(tapsFor(from.width, to.width)),
       rows_(tapsFor(from.height, to.height)),
+      columnShares_(sharesFor(from.width, to.width)),
+      rowShares_(sharesFor(from.height, to.height)),
       mixedRow_(from.width),
       result_(to.width) {}
 
 std::vector<Scaler::Tap> Scaler::tapsFor(int from, int to) {
+  if (from > to) {
+    // A line of the result covers `from` units, one of the frame `to`.
+    std::vector<Tap> taps;
+    for (int line = 0; line < to; ++line) {
+      taps.push_back({line * from / to, ((line + 1) * from - 1) / to});
+    }
+    return taps;
+  }
   // Lengths are in units that make a line of the frame 2 * to wide and one of the result 2 * from.
   const int frameLine = 2 * to;
   const int sampled = 2 * std::min(from, to);
@@ -47,6 +63,47 @@ std::vector<Scaler::Tap> Scaler::tapsFor(int from, int to) {
     taps.push_back({first, overhang > 0 ? first + 1 : first, overhang * kWhole / sampled});
   }
   return taps;
+}
+
+Scaler::Shares Scaler::sharesFor(int from, int to) {
+  if (from <= to) return {};
+  Shares shares;
+  for (const Tap& tap : tapsFor(from, to)) {
+    const int start = static_cast<int>(shares.size()) * from;
+    std::vector<std::uint16_t> line;
+    int given = 0;
+    for (int covered = tap.first; covered <= tap.second; ++covered) {
+      const int overlap =
+          std::min(start + from, (covered + 1) * to) - std::max(start, covered * to);
+      line.push_back(static_cast<std::uint16_t>(overlap * kWhole / from));
+      given += line.back();
+    }
+    // What rounding lost goes to the largest share, so that the shares make a whole and a plain
+    // colour stays exactly itself.
+    *std::ranges::max_element(line) += kWhole - given;
+    shares.push_back(std::move(line));
+  }
+  return shares;
+}
+
+void Scaler::meanOfRows(const Bitmap& frame, int y, int first, int end) {
+  const std::vector<std::uint16_t>& shares = rowShares_[y];
+  for (int x = first; x < end; ++x) {
+    std::uint64_t sum = 0;
+    for (std::size_t line = 0; line < shares.size(); ++line) {
+      sum += apart(frame.row(rows_[y].first + static_cast<int>(line))[x]) * shares[line];
+    }
+    mixedRow_[x] = together(sum);
+  }
+}
+
+std::uint32_t Scaler::meanOfColumns(const std::uint32_t* source, int x) const {
+  const std::vector<std::uint16_t>& shares = columnShares_[x];
+  std::uint64_t sum = 0;
+  for (std::size_t column = 0; column < shares.size(); ++column) {
+    sum += apart(source[columns_[x].first + column]) * shares[column];
+  }
+  return together(sum);
 }
 
 Box Scaler::reachOf(const Box& inFrame) const {
@@ -62,13 +119,20 @@ Box Scaler::reachOf(const Box& inFrame) const {
 std::span<const std::uint32_t> Scaler::row(const Bitmap& frame, int y, int left, int right) {
   const auto [upper, lower, shareOfLower] = rows_[y];
   const std::uint32_t* source = frame.row(upper);
-  if (shareOfLower > 0) {
+  if (!rowShares_.empty()) {
+    meanOfRows(frame, y, columns_[left].first, columns_[right - 1].second + 1);
+    source = mixedRow_.data();
+  } else if (shareOfLower > 0) {
     const int first = columns_[left].first;
     mixRows(std::span(mixedRow_).subspan(first, columns_[right - 1].second + 1 - first),
             source + first, frame.row(lower) + first, shareOfLower);
     source = mixedRow_.data();
   }
   if (result_.size() == mixedRow_.size()) return {source + left, source + right};
+  if (!columnShares_.empty()) {
+    for (int x = left; x < right; ++x) result_[x] = meanOfColumns(source, x);
+    return std::span(result_).subspan(left, right - left);
+  }
   for (int x = left; x < right; ++x) {
     const auto [first, second, share] = columns_[x];
     result_[x] = source[first] == source[second] ? source[first]
