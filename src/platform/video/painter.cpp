@@ -97,8 +97,11 @@ void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& 
     tint = kWhite;
     opacity = SDL_ALPHA_OPAQUE;
   }
-  const Box target = onTarget(area);
+  Box target = onTarget(area);
+  if (placement_.turned) std::swap(scale.x, scale.y);
+  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (source.size() != target.size()) {
+    if (!shownPart(source, target, flip)) return;
     texture = &pages_.magnified(*texture, source, target.size());
     source = Box::at({}, target.size());
   }
@@ -106,12 +109,37 @@ void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& 
   SDL_SetTextureColorMod(texture->get(), red, green, blue);
   SDL_SetTextureAlphaMod(texture->get(), opacity);
 
-  if (placement_.turned) std::swap(scale.x, scale.y);
-  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   const SDL_Rect from = toSdl(source);
   const SDL_Rect to = toSdl(target);
   SDL_RenderCopyEx(renderer_, texture->get(), &from, &to, 0, nullptr,
                    static_cast<SDL_RendererFlip>(flip));
+}
+
+/// Magnifying costs as much as the pixels made, so where a whole multiple makes the pixel grid
+/// plain, only the source's pixels that the clip shows are magnified: a large sprite under a small
+/// change then costs no more than the change. False if none of it shows.
+bool Painter::shownPart(Box& source, Box& target, int flip) const {
+  if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const Box shown = target.clippedTo({clip.x, clip.y, clip.w, clip.h});
+  if (shown.empty()) return false;
+  const Size whole = source.size();
+  if (target.width % whole.width != 0 || target.height % whole.height != 0) return true;
+  const Point factor{target.width / whole.width, target.height / whole.height};
+  // The source's columns and rows that the shown part covers, counted from the target's corner.
+  const auto covered = [](int from, int to, int start, int step) {
+    return std::pair{floorDiv(from - start, step), -floorDiv(start - to, step)};
+  };
+  const auto [left, right] = covered(shown.left, shown.right(), target.left, factor.x);
+  const auto [top, bottom] = covered(shown.top, shown.bottom(), target.top, factor.y);
+  const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool upFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+  source = {source.left + (acrossFlipped ? whole.width - right : left),
+            source.top + (upFlipped ? whole.height - bottom : top), right - left, bottom - top};
+  target = {target.left + left * factor.x, target.top + top * factor.y, source.width * factor.x,
+            source.height * factor.y};
+  return true;
 }
 
 /// Only the part that the region shows is patterned, which keeps a fade over a whole view cheap.

@@ -32,6 +32,7 @@ class Painter {
   void paint(const DrawCommand& command, const RectangleShape& rectangle);
   void paint(const DrawCommand& command, const TriangleShape& triangle);
   void copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale);
+  bool shownPart(Box& source, Box& target, int flip) const;
   void fillLimited(const DrawCommand& command, const Box& area);
   Box onTarget(const Box& area) const;
 
