@@ -87,14 +87,18 @@ Scaler::Shares Scaler::sharesFor(int from, int to) {
 }
 
 void Scaler::meanOfRows(const Bitmap& frame, int y, int first, int end) {
+  // Byte by byte and in 16 bits, as mixRows does, since a whole of shares times a byte fits.
   const std::vector<std::uint16_t>& shares = rowShares_[y];
-  for (int x = first; x < end; ++x) {
-    std::uint64_t sum = 0;
-    for (std::size_t line = 0; line < shares.size(); ++line) {
-      sum += apart(frame.row(rows_[y].first + static_cast<int>(line))[x]) * shares[line];
-    }
-    mixedRow_[x] = together(sum);
+  const std::size_t bytes = static_cast<std::size_t>(end - first) * sizeof(std::uint32_t);
+  channelSums_.assign(bytes, 0);
+  for (std::size_t line = 0; line < shares.size(); ++line) {
+    const auto* source = reinterpret_cast<const std::uint8_t*>(
+        frame.row(rows_[y].first + static_cast<int>(line)) + first);
+    const std::uint16_t share = shares[line];
+    for (std::size_t at = 0; at < bytes; ++at) channelSums_[at] += source[at] * share;
   }
+  auto* mixed = reinterpret_cast<std::uint8_t*>(mixedRow_.data() + first);
+  for (std::size_t at = 0; at < bytes; ++at) mixed[at] = channelSums_[at] / kWhole;
 }
 
 std::uint32_t Scaler::meanOfColumns(const std::uint32_t* source, int x) const {

@@ -40,6 +40,7 @@ class Scaler {
   std::vector<Tap> rows_;
   Shares columnShares_;  ///< Empty unless the columns are made fewer.
   Shares rowShares_;     ///< Empty unless the rows are.
+  std::vector<std::uint16_t> channelSums_;
   std::vector<std::uint32_t> mixedRow_;
   std::vector<std::uint32_t> result_;
 };
