@@ -49,13 +49,22 @@ class Renderer::Target {
       clipTo(port.clippedTo(damage));
       return paintRegion(list, view.region, port.corner());
     }
-    // Magnifying the finished view, not each picture, keeps all its pixels on one grid.
+    // Magnifying the finished view, not each picture, keeps all its pixels on one grid. By a whole
+    // factor, only the pixels of the region that the damage covers are drawn and magnified.
+    const std::optional<Point> factor = wholeMagnification(port, view.region);
+    const Box shown = factor ? port.clippedTo(damage) : port;
+    const Box part =
+        factor ? Box{(shown.left - port.left) / factor->x, (shown.top - port.top) / factor->y,
+                     shown.width / factor->x, shown.height / factor->y}
+               : Box::at({}, view.region.size());
     SDL_SetRenderTarget(renderer_.get(), unscaledView(view.region.size()));
+    clipTo(part);
     paintRegion(list, view.region, {});
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     clipTo(damage);
-    const SDL_Rect to = toSdl(port);
-    SDL_RenderCopy(renderer_.get(), unscaled_.get(), nullptr, &to);
+    const SDL_Rect from = toSdl(part);
+    const SDL_Rect to = toSdl(shown);
+    SDL_RenderCopy(renderer_.get(), unscaled_.get(), &from, &to);
   }
 
   void paintRegion(const DrawList& list, const Box& region, Point landing) {
