@@ -1,5 +1,8 @@
 #include "platform/video/scaler.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kablumers {
 namespace {
 
@@ -67,46 +70,69 @@ std::vector<Scaler::Tap> Scaler::tapsFor(int from, int to) {
 
 Scaler::Shares Scaler::sharesFor(int from, int to) {
   if (from <= to) return {};
-  Shares shares;
-  for (const Tap& tap : tapsFor(from, to)) {
-    const int start = static_cast<int>(shares.size()) * from;
-    std::vector<std::uint16_t> line;
+  const std::vector<Tap> taps = tapsFor(from, to);
+  Shares shares{.stride =
+                    std::ranges::max(taps, {}, [](const Tap& tap) { return tap.lines(); }).lines()};
+  shares.all.resize(taps.size() * shares.stride);
+  for (int line = 0; line < to; ++line) {
+    const int start = line * from;
+    std::uint16_t* share = shares.all.data() + line * shares.stride;
     int given = 0;
-    for (int covered = tap.first; covered <= tap.second; ++covered) {
+    for (int covered = taps[line].first; covered <= taps[line].second; ++covered) {
       const int overlap =
           std::min(start + from, (covered + 1) * to) - std::max(start, covered * to);
-      line.push_back(static_cast<std::uint16_t>(overlap * kWhole / from));
-      given += line.back();
+      share[covered - taps[line].first] = static_cast<std::uint16_t>(overlap * kWhole / from);
+      given += share[covered - taps[line].first];
     }
     // What rounding lost goes to the largest share, so that the shares make a whole and a plain
     // colour stays exactly itself.
-    *std::ranges::max_element(line) += kWhole - given;
-    shares.push_back(std::move(line));
+    *std::max_element(share, share + taps[line].lines()) += kWhole - given;
   }
   return shares;
 }
 
-void Scaler::meanOfRows(const Bitmap& frame, int y, int first, int end) {
-  // Byte by byte and in 16 bits, as mixRows does, since a whole of shares times a byte fits.
-  const std::vector<std::uint16_t>& shares = rowShares_[y];
+const std::uint32_t* Scaler::meanOfRows(const Bitmap& frame, int y, int first, int end) {
+  // A magnified picture repeats its rows, and a row the same as the one before only adds its share
+  // to that one's: mostly one row is left, or two.
   const std::size_t bytes = static_cast<std::size_t>(end - first) * sizeof(std::uint32_t);
-  channelSums_.assign(bytes, 0);
-  for (std::size_t line = 0; line < shares.size(); ++line) {
-    const auto* source = reinterpret_cast<const std::uint8_t*>(
-        frame.row(rows_[y].first + static_cast<int>(line)) + first);
+  std::vector<std::pair<const std::uint32_t*, std::uint16_t>>& lines = distinctRows_;
+  lines.clear();
+  const std::uint16_t* shares = rowShares_.of(y);
+  for (int line = 0; line < rows_[y].lines(); ++line) {
+    const std::uint32_t* row = frame.row(rows_[y].first + line);
     const std::uint16_t share = shares[line];
+    if (!lines.empty() && std::memcmp(lines.back().first + first, row + first, bytes) == 0) {
+      lines.back().second += share;
+    } else {
+      lines.emplace_back(row, share);
+    }
+  }
+  if (lines.size() == 1) return lines.front().first;
+  const std::span mixed = std::span(mixedRow_).subspan(first, end - first);
+  if (lines.size() == 2) {
+    mixRows(mixed, lines[0].first + first, lines[1].first + first, lines[1].second);
+    return mixedRow_.data();
+  }
+  // Byte by byte and in 16 bits, as mixRows does, since a whole of shares times a byte fits.
+  channelSums_.assign(bytes, 0);
+  for (const auto& [row, share] : lines) {
+    const auto* source = reinterpret_cast<const std::uint8_t*>(row + first);
     for (std::size_t at = 0; at < bytes; ++at) channelSums_[at] += source[at] * share;
   }
-  auto* mixed = reinterpret_cast<std::uint8_t*>(mixedRow_.data() + first);
-  for (std::size_t at = 0; at < bytes; ++at) mixed[at] = channelSums_[at] / kWhole;
+  auto* result = reinterpret_cast<std::uint8_t*>(mixed.data());
+  for (std::size_t at = 0; at < bytes; ++at) result[at] = channelSums_[at] / kWhole;
+  return mixedRow_.data();
 }
 
 std::uint32_t Scaler::meanOfColumns(const std::uint32_t* source, int x) const {
-  const std::vector<std::uint16_t>& shares = columnShares_[x];
-  std::uint64_t sum = 0;
-  for (std::size_t column = 0; column < shares.size(); ++column) {
-    sum += apart(source[columns_[x].first + column]) * shares[column];
+  const std::uint32_t* covered = source + columns_[x].first;
+  const int count = columns_[x].lines();
+  if (std::all_of(covered + 1, covered + count, [&](auto pixel) { return pixel == *covered; })) {
+    return *covered;
   }
+  const std::uint16_t* shares = columnShares_.of(x);
+  std::uint64_t sum = 0;
+  for (int column = 0; column < count; ++column) sum += apart(covered[column]) * shares[column];
   return together(sum);
 }
 
@@ -124,8 +150,7 @@ std::span<const std::uint32_t> Scaler::row(const Bitmap& frame, int y, int left,
   const auto [upper, lower, shareOfLower] = rows_[y];
   const std::uint32_t* source = frame.row(upper);
   if (!rowShares_.empty()) {
-    meanOfRows(frame, y, columns_[left].first, columns_[right - 1].second + 1);
-    source = mixedRow_.data();
+    source = meanOfRows(frame, y, columns_[left].first, columns_[right - 1].second + 1);
   } else if (shareOfLower > 0) {
     const int first = columns_[left].first;
     mixRows(std::span(mixedRow_).subspan(first, columns_[right - 1].second + 1 - first),

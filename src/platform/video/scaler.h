@@ -27,19 +27,31 @@ class Scaler {
     int first = 0;
     int second = 0;
     std::uint32_t shareOfSecond = 0;  ///< In 256ths, of an enlarging tap.
+
+    int lines() const { return second - first + 1; }
   };
-  /// How a line of the result that is made smaller shares itself out, in 256ths, from `first` on.
-  using Shares = std::vector<std::vector<std::uint16_t>>;
+  /// How each line of a result that is made smaller shares itself out over its tap's lines, in
+  /// 256ths, a row of `stride` for each line, in one block since they are read for every pixel.
+  struct Shares {
+    int stride = 0;
+    std::vector<std::uint16_t> all;
+
+    bool empty() const { return all.empty(); }
+    const std::uint16_t* of(int line) const { return all.data() + line * stride; }
+  };
 
   static std::vector<Tap> tapsFor(int from, int to);
   static Shares sharesFor(int from, int to);
-  void meanOfRows(const Bitmap& frame, int y, int first, int end);
+  /// The mean of the rows that make row `y` of the result, from column `first` to `end`: in the
+  /// frame, or in mixedRow_. It lasts until the next call.
+  const std::uint32_t* meanOfRows(const Bitmap& frame, int y, int first, int end);
   std::uint32_t meanOfColumns(const std::uint32_t* source, int x) const;
 
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
   Shares columnShares_;  ///< Empty unless the columns are made fewer.
   Shares rowShares_;     ///< Empty unless the rows are.
+  std::vector<std::pair<const std::uint32_t*, std::uint16_t>> distinctRows_;
   std::vector<std::uint16_t> channelSums_;
   std::vector<std::uint32_t> mixedRow_;
   std::vector<std::uint32_t> result_;
