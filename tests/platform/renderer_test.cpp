@@ -231,26 +231,29 @@ TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
 }
 
 TEST(Scaler, MakesSmallerWithoutLosingALineOrChangingAPlainColour) {
-  constexpr int kFrom = 13;
-  constexpr int kTo = 3;
-  for (int lit = 0; lit < kFrom; ++lit) {
-    Bitmap row({kFrom, 1}, Bitmap::Alpha::ignored);
-    Bitmap column({1, kFrom}, Bitmap::Alpha::ignored);
-    row.row(0)[lit] = column.row(lit)[0] = 0xffffff;
-    Scaler across(row.size(), {kTo, 1});
-    Scaler down(column.size(), {1, kTo});
-    const auto result = across.row(row, 0, 0, kTo);
-    // Its light is shared out, not lost: each pixel of the result covers 13 / 3 of the frame's.
-    int light = 0;
-    for (const std::uint32_t pixel : result) light += static_cast<int>(pixel & 0xff);
-    EXPECT_NEAR(light, 255 * kTo / kFrom, 2) << "pixel " << lit;
-    EXPECT_EQ(down.row(column, lit * kTo / kFrom, 0, 1)[0], result[lit * kTo / kFrom]);
-  }
-  Bitmap plain({kFrom, kFrom}, Bitmap::Alpha::ignored);
-  for (int y = 0; y < kFrom; ++y) std::ranges::fill_n(plain.row(y), kFrom, 0x336699);
-  Scaler both(plain.size(), {kTo, kTo});
-  for (int y = 0; y < kTo; ++y) {
-    EXPECT_THAT(both.row(plain, y, 0, kTo), testing::Each(0x336699u));
+  // By more than half, and by less, when a pixel of the result covers two or three of the frame's.
+  for (const auto& [from, to] : {std::pair{13, 3}, std::pair{13, 9}}) {
+    for (int lit = 0; lit < from; ++lit) {
+      Bitmap row({from, 1}, Bitmap::Alpha::ignored);
+      Bitmap column({1, from}, Bitmap::Alpha::ignored);
+      row.row(0)[lit] = column.row(lit)[0] = 0xffffff;
+      Scaler across(row.size(), {to, 1});
+      Scaler down(column.size(), {1, to});
+      const auto result = across.row(row, 0, 0, to);
+      // Its light is shared out, not lost.
+      int light = 0;
+      for (int x = 0; x < to; ++x) {
+        light += static_cast<int>(result[x] & 0xff);
+        EXPECT_EQ(down.row(column, x, 0, 1)[0], result[x]) << from << " to " << to;
+      }
+      EXPECT_NEAR(light, 255 * to / from, 2) << "pixel " << lit << " of " << from << " to " << to;
+    }
+    Bitmap plain({from, from}, Bitmap::Alpha::ignored);
+    for (int y = 0; y < from; ++y) std::ranges::fill_n(plain.row(y), from, 0x336699);
+    Scaler both(plain.size(), {to, to});
+    for (int y = 0; y < to; ++y) {
+      EXPECT_THAT(both.row(plain, y, 0, to), testing::Each(0x336699u));
+    }
   }
 }
 

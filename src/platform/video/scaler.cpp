@@ -158,6 +158,23 @@ std::span<const std::uint32_t> Scaler::row(const Bitmap& frame, int y, int left,
     source = mixedRow_.data();
   }
   if (result_.size() == mixedRow_.size()) return {source + left, source + right};
+  if (columnShares_.stride == 2 || columnShares_.stride == 3) {
+    // Less than halved, a pixel of the result covers two or three of the frame's: the one loop
+    // that runs for every pixel of the window, unrolled.
+    for (int x = left; x < right; ++x) {
+      const int first = columns_[x].first;
+      const int last = columns_[x].second;
+      const std::uint16_t* shares = columnShares_.of(x);
+      const std::uint32_t one = source[first];
+      const std::uint32_t two = source[first + 1];
+      const std::uint32_t three = source[last];
+      result_[x] = one == two && two == three
+                       ? one
+                       : together(apart(one) * shares[0] + apart(two) * shares[1] +
+                                  (last > first + 1 ? apart(three) * shares[2] : 0));
+    }
+    return std::span(result_).subspan(left, right - left);
+  }
   if (!columnShares_.empty()) {
     for (int x = left; x < right; ++x) result_[x] = meanOfColumns(source, x);
     return std::span(result_).subspan(left, right - left);
