@@ -19,7 +19,9 @@ namespace {
 class Showing {
  public:
   Showing(World& world, const WindowLabel& label)
-      : world_(world), renderer_(world.content()), window_(world.content(), label, world.display) {}
+      : world_(world),
+        window_(world.content(), label, world.display),
+        renderer_(world.content(), window_.accelerated()) {}
 
   void run() {
     // Sound devices and pads can be slow to open, so the first frame does not wait for them.
@@ -63,12 +65,17 @@ class Showing {
 
   void show() {
     const Box damage = renderer_.draw(world_.drawList());
-    window_.show(world_.drawList().display, renderer_.frame(), damage);
+    const Display& display = world_.drawList().display;
+    if (window_.accelerated()) {
+      window_.show(display, renderer_.canvas(), damage);
+    } else {
+      window_.show(display, renderer_.frame(), damage);
+    }
   }
 
   World& world_;
+  Window window_;  ///< Before the renderer, whose textures may belong to it.
   Renderer renderer_;
-  Window window_;
   InputLatch latch_;
   Keyboard keyboard_{latch_};
 };
