@@ -1,6 +1,7 @@
 #include "platform/play_in_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -82,6 +83,12 @@ class Showing {
 
 }  // namespace
 
-void playInWindow(World& world, const WindowLabel& label) { Showing(world, label).run(); }
+void playInWindow(World& world, const WindowLabel& label) {
+  // Pages of pictures come and go as the screens change, a few megabytes each. Once the first was
+  // freed, the allocator would keep the rest in its heap, which holds on to what they leave; each
+  // in a mapping of its own, a page that is dropped goes back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  Showing(world, label).run();
+}
 
 }  // namespace kablumers
