@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Times the real game in a window of its own X server, and weighs what it installs.
 
-    benchmarks/window.py [--runs N] [--build DIR]
+    benchmarks/window.py [--runs N] [--build DIR] [--case NAME]...
 
-For each run it launches build/kablumers on a new save folder, with no sound device, and prints how
-long the first frame took to reach the screen, then, once the title screen stands, how much memory
-the game holds and how much of one core it takes. It prints the median of the runs for each, and
-the size of an install to a folder of its own. Needs Xvfb and cmake.
+Each case starts the game on a new save folder, with the dummy sound device (which mixes in real
+time and plays nothing): the title from build/kablumers, the stages through build/kablumers-drive,
+whose script enters them before the window opens. For each run it prints how long the first frame
+took to reach the screen, then, once the screen stands, what the game holds in memory, the most it
+has held since its launch, and how much of one core it takes. Then come the medians of the runs for
+each case and the size of an install to a folder of its own. Needs Xvfb, xdotool and cmake.
 """
 
 import argparse
@@ -21,7 +23,7 @@ import time
 
 SCREEN = (1280, 1024)
 FIRST_FRAME_LIMIT = 5.0  # seconds to wait for it before giving up
-SETTLE = 12.0  # seconds from launch until the title screen has finished coming in
+SETTLE = 12.0  # seconds from launch until the screen has finished coming in
 IDLE = 10.0  # seconds over which the idle cost is measured
 
 
@@ -80,12 +82,15 @@ def start_server():
     return server, display
 
 
-def resident_mib(pid):
+def memory_mib(pid):
+    """What the process holds now and the most it has held, in MiB."""
+    found = {}
     with open(f"/proc/{pid}/status") as status:
         for line in status:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1]) / 1024
-    return float("nan")
+            key, _, value = line.partition(":")
+            if key in ("VmRSS", "VmHWM"):
+                found[key] = int(value.split()[0]) / 1024
+    return found.get("VmRSS", float("nan")), found.get("VmHWM", float("nan"))
 
 
 def processor_seconds(pid):
@@ -94,11 +99,45 @@ def processor_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def one_run(game, display, screen):
-    with tempfile.TemporaryDirectory() as save:
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=save)
+class Case:
+    """One thing to measure: the game from its launch, or the driver's script and then the window."""
+
+    def __init__(self, name, script=None, save="", keys=()):
+        self.name = name
+        self.script = script
+        self.save = save
+        self.keys = keys  # (seconds after launch, key) for xdotool
+
+    def command(self, build, folder):
+        if self.script is None:
+            return [os.path.join(build, "kablumers")]
+        path = os.path.join(folder, "script")
+        with open(path, "w") as script:
+            script.write(self.script)
+        return [os.path.join(build, "kablumers-drive"), "--save-dir",
+                os.path.join(folder, "kablumers"), "--window", path]
+
+
+CASES = [
+    Case("title"),
+    Case("normal 60", "stage normal 60\n"),
+    Case("normal 70, winter", "stage normal 70\n", save="[graphics]\nmode = winter\n"),
+    Case("normal 60, four colours", "stage normal 60\n", save="[graphics]\nmode = cga\n"),
+    # The stage is cleared as the window opens; the keys pass the tally, and normal 3 changes the
+    # track. The peak covers both tracks.
+    Case("normal 2 to 3", "stage normal 2\nstep 24\ncreate oWinObject 0 0\n",
+         keys=[(seconds, "x") for seconds in (5.0, 5.5, 6.0, 6.5, 7.0)]),
+]
+
+
+def one_run(case, build, display, screen):
+    with tempfile.TemporaryDirectory() as folder:
+        os.makedirs(os.path.join(folder, "kablumers"))
+        with open(os.path.join(folder, "kablumers", "kablumers.ini"), "w") as save:
+            save.write(case.save)
+        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=folder)
         launched = time.monotonic()
-        process = subprocess.Popen([game], env=env)
+        process = subprocess.Popen(case.command(build, folder), env=env, stdout=subprocess.DEVNULL)
         try:
             first = None
             while time.monotonic() - launched < FIRST_FRAME_LIMIT and process.poll() is None:
@@ -106,12 +145,20 @@ def one_run(game, display, screen):
                     first = time.monotonic() - launched
                     break
             if first is None:
-                sys.exit("no frame was shown")
+                sys.exit(f"{case.name}: no frame was shown")
+            for at, key in case.keys:
+                time.sleep(max(0.0, at - (time.monotonic() - launched)))
+                subprocess.run(["xdotool", "search", "--sync", "--name", "Kablumers", "windowfocus",
+                                "--sync", "key", key], env=env, check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             time.sleep(max(0.0, SETTLE - (time.monotonic() - launched)))
             began, used = time.monotonic(), processor_seconds(process.pid)
             time.sleep(IDLE)
             share = (processor_seconds(process.pid) - used) / (time.monotonic() - began)
-            return first, resident_mib(process.pid), share * 100
+            if process.poll() is not None:
+                sys.exit(f"{case.name}: the game ended")
+            resident, peak = memory_mib(process.pid)
+            return first, resident, peak, share
         finally:
             process.terminate()
             process.wait()
@@ -129,29 +176,39 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--build", default=os.path.join(os.path.dirname(__file__), "..", "build"))
+    parser.add_argument("--case", action="append", choices=[case.name for case in CASES],
+                        help="only these (all by default)")
     options = parser.parse_args()
-    game = os.path.join(options.build, "kablumers")
-    if not shutil.which("Xvfb"):
-        sys.exit("Xvfb is missing")
+    for tool in ("Xvfb", "xdotool"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing")
 
     server, display = start_server()
     screen = Screen(display)
+    medians = []
     try:
-        runs = []
-        for number in range(options.runs):
-            runs.append(one_run(game, display, screen))
-            first, resident, share = runs[-1]
-            print(f"run {number + 1}: first frame {first:.3f} s, "
-                  f"title screen {resident:.1f} MiB resident, {share:.1f}% of a core", flush=True)
+        for case in CASES:
+            if options.case and case.name not in options.case:
+                continue
+            runs = []
+            for number in range(options.runs):
+                runs.append(one_run(case, options.build, display, screen))
+                first, resident, peak, share = runs[-1]
+                print(f"{case.name}, run {number + 1}: first frame {first:.3f} s, "
+                      f"{resident:.1f} MiB resident, peak {peak:.1f} MiB, "
+                      f"{share:.3f} of a core", flush=True)
+            medians.append((case.name, *(statistics.median(column) for column in zip(*runs))))
     finally:
         screen.close()
         server.terminate()
         server.wait()
 
-    first, resident, share = (statistics.median(column) for column in zip(*runs))
-    print(f"median of {options.runs}: first frame {first:.3f} s (under 0.15), "
-          f"{resident:.1f} MiB resident (under 40), {share:.1f}% of a core (under 5)")
-    print(f"installed: {installed_mib(options.build):.1f} MiB (under 15)")
+    print(f"\nmedians of {options.runs} runs:")
+    print("| | first frame | resident | peak memory | processor, share of a core |")
+    print("|---|---|---|---|---|")
+    for name, first, resident, peak, share in medians:
+        print(f"| {name} | {first:.3f} s | {resident:.1f} MiB | {peak:.1f} MiB | {share:.3f} |")
+    print(f"\ninstalled: {installed_mib(options.build):.1f} MiB")
 
 
 if __name__ == "__main__":

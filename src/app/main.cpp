@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -12,10 +10,6 @@
 
 int main() {
   using namespace kablumers;
-  // Pages of pictures come and go as the screens change, a few megabytes each. Once the first was
-  // freed, the allocator would keep the rest in its heap, which holds on to what they leave; each
-  // in a mapping of its own, a page that is dropped goes back to the system at once.
-  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
   try {
     const auto content = assembleContent(findAssetsFolder());
     Game game(*content, findSaveFolder(), std::random_device()());

@@ -73,7 +73,7 @@ Instance& World::enterRoomShowing(const RoomSetup& room, Kind kind) {
 void World::changeRoomIfAsked() {
   // A room may send the game on as it starts; such a room is never stepped or seen.
   while (nextRoom_) {
-    room_ = std::move(*nextRoom_);
+    room_ = nextRoom_->read ? nextRoom_->whole() : std::move(*nextRoom_);
     nextRoom_.reset();
     instances_.enterRoom(room_.size);
     resetToRoomSetup();

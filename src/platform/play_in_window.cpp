@@ -1,6 +1,7 @@
 #include "platform/play_in_window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -19,7 +20,9 @@ namespace {
 class Showing {
  public:
   Showing(World& world, const WindowLabel& label)
-      : world_(world), renderer_(world.content()), window_(world.content(), label, world.display) {}
+      : world_(world),
+        window_(world.content(), label, world.display),
+        renderer_(world.content(), window_.accelerated()) {}
 
   void run() {
     // Sound devices and pads can be slow to open, so the first frame does not wait for them.
@@ -63,18 +66,29 @@ class Showing {
 
   void show() {
     const Box damage = renderer_.draw(world_.drawList());
-    window_.show(world_.drawList().display, renderer_.frame(), damage);
+    const Display& display = world_.drawList().display;
+    if (window_.accelerated()) {
+      window_.show(display, renderer_.canvas(), damage);
+    } else {
+      window_.show(display, renderer_.frame(), damage);
+    }
   }
 
   World& world_;
+  Window window_;  ///< Before the renderer, whose textures may belong to it.
   Renderer renderer_;
-  Window window_;
   InputLatch latch_;
   Keyboard keyboard_{latch_};
 };
 
 }  // namespace
 
-void playInWindow(World& world, const WindowLabel& label) { Showing(world, label).run(); }
+void playInWindow(World& world, const WindowLabel& label) {
+  // Pages of pictures come and go as the screens change, a few megabytes each. Once the first was
+  // freed, the allocator would keep the rest in its heap, which holds on to what they leave; each
+  // in a mapping of its own, a page that is dropped goes back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+  Showing(world, label).run();
+}
 
 }  // namespace kablumers

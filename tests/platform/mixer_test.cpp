@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
 #include <sstream>
 
 #include "drive/driver.h"
 #include "engine/files.h"
+#include "platform/audio/track_stream.h"
 #include "support/process.h"
 #include "support/test_game.h"
 
@@ -72,6 +74,53 @@ TEST_F(MixerTest, AStagesMusicIsHeardAndFollowsItsVolume) {
   game.playEffect(Effect::sndKablume);
   EXPECT_TRUE(comesToBe(loud));
   EXPECT_TRUE(comesToBe(silent)) << "an effect plays once";
+}
+
+std::vector<std::int16_t> fromTheStart(std::span<const std::int16_t> samples) {
+  return {std::ranges::find_if(samples, [](std::int16_t sample) { return sample != 0; }),
+          samples.end()};
+}
+
+TEST_F(MixerTest, ATrackIsHeardSampleForSampleAsItsFileHoldsIt) {
+  game.sound.stop(nameOf(Effect::sndLogoMusic));
+  game.sound.loop("mBGM3");
+  ASSERT_TRUE(comesToBe([&] { return fromTheStart(heard()).size() > 4 * kHalfASecond; }));
+  const std::vector<std::int16_t> played = fromTheStart(heard());
+  std::vector<std::int16_t> file(played.size() + kHalfASecond);
+  TrackStream(testContent().assetsFolder + "/mBGM3.ogg", false).read(file);
+  const auto start = fromTheStart(file);
+  EXPECT_TRUE(std::ranges::equal(played, std::span(start).first(played.size())));
+}
+
+TEST_F(MixerTest, TwoTracksSoundTogether) {
+  const auto loud = [&] { return loudness() > 2000; };
+  const auto silent = [&] { return loudness() == 0; };
+  game.sound.stop(nameOf(Effect::sndLogoMusic));
+  game.sound.loop("mBGM1");
+  game.sound.loop("mBGM3");
+  game.sound.setVolume("mBGM1", 0);
+  ASSERT_TRUE(comesToBe(loud));
+  game.sound.setVolume("mBGM3", 0);
+  ASSERT_TRUE(comesToBe(silent));
+  game.sound.setVolume("mBGM1", 1);
+  EXPECT_TRUE(comesToBe(loud));
+}
+
+TEST(TrackStream, ALoopingTrackBeginsAgainAtItsEnd) {
+  const std::string path = testContent().assetsFolder + "/mBGM11.ogg";
+  const auto frames =
+      static_cast<std::size_t>(testContent().sounds.at("mBGM11").milliseconds * kSampleRate / 1000);
+  std::vector<std::int16_t> once((frames + kSampleRate) * kSpeakers);
+  EXPECT_FALSE(TrackStream(path, false).read(once)) << "a track that does not loop ends";
+  const auto end = std::ranges::find_if(std::views::reverse(once), [](int s) { return s != 0; });
+  const std::size_t length = (once.rend() - end + kSpeakers - 1) / kSpeakers * kSpeakers;
+
+  TrackStream looping(path, true);
+  std::vector<std::int16_t> twice(2 * once.size());
+  EXPECT_TRUE(looping.read(twice));
+  EXPECT_TRUE(std::ranges::equal(std::span(twice).first(length), std::span(once).first(length)));
+  EXPECT_TRUE(std::ranges::equal(std::span(twice).subspan(length, length / 2),
+                                 std::span(once).first(length / 2)));
 }
 
 TEST_F(MixerTest, NothingIsHeardWithBothSwitchesOff) {

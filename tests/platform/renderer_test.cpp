@@ -1,5 +1,6 @@
 #include "platform/video/renderer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
@@ -226,6 +227,33 @@ TEST(Scaler, MixesOnlyWhereTwoPixelsMeetAndKnowsHowFarAChangeReaches) {
     for (int y = 0; y < width; ++y) EXPECT_EQ(downward.row(column, y, 0, 1)[0], expected[y]);
     const Box reach = scaler.reachOf({1, 0, 1, 1});
     for (int x = 0; x < width; ++x) EXPECT_EQ(reach.contains({x, 0}), expected[x] != 0);
+  }
+}
+
+TEST(Scaler, MakesSmallerWithoutLosingALineOrChangingAPlainColour) {
+  // By more than half, and by less, when a pixel of the result covers two or three of the frame's.
+  for (const auto& [from, to] : {std::pair{13, 3}, std::pair{13, 9}}) {
+    for (int lit = 0; lit < from; ++lit) {
+      Bitmap row({from, 1}, Bitmap::Alpha::ignored);
+      Bitmap column({1, from}, Bitmap::Alpha::ignored);
+      row.row(0)[lit] = column.row(lit)[0] = 0xffffff;
+      Scaler across(row.size(), {to, 1});
+      Scaler down(column.size(), {1, to});
+      const auto result = across.row(row, 0, 0, to);
+      // Its light is shared out, not lost.
+      int light = 0;
+      for (int x = 0; x < to; ++x) {
+        light += static_cast<int>(result[x] & 0xff);
+        EXPECT_EQ(down.row(column, x, 0, 1)[0], result[x]) << from << " to " << to;
+      }
+      EXPECT_NEAR(light, 255 * to / from, 2) << "pixel " << lit << " of " << from << " to " << to;
+    }
+    Bitmap plain({from, from}, Bitmap::Alpha::ignored);
+    for (int y = 0; y < from; ++y) std::ranges::fill_n(plain.row(y), from, 0x336699);
+    Scaler both(plain.size(), {to, to});
+    for (int y = 0; y < to; ++y) {
+      EXPECT_THAT(both.row(plain, y, 0, to), testing::Each(0x336699u));
+    }
   }
 }
 

@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include "flow/stages/stage_room.h"
 #include "flow/stages/stage_table.h"
 #include "play/hazards/crawler.h"
 #include "play/hazards/turret.h"
 #include "sketch.h"
+#include "support/temporary_folder.h"
 #include "support/test_game.h"
 
 namespace kablumers {
@@ -126,6 +130,36 @@ TEST(StageTable, LeadsToStagesAndEndingsOnly) {
   EXPECT_EQ(table.roomFor(GameMode::gem, 0), std::nullopt);
   EXPECT_EQ(table.roomFor(GameMode::normal, 82), std::nullopt);
   EXPECT_EQ(table.roomFor(GameMode::other, 1), std::nullopt);
+}
+
+TEST(StageTable, ReadsAHeaderAtOnceAndTheRestOnEntry) {
+  TemporaryFolder folder;
+  const auto write = [&](const std::string& name, const Sketch& sketch, const std::string& room) {
+    std::string text = sketch.text();
+    text.replace(text.find("rSketch"), 7, room);
+    std::ofstream(folder / name) << text;
+  };
+  write("normal-01.stage", plain(), "rOne");
+  write("normal-02.stage", plain().put({9, 7}, 'Q'), "rTwo");
+  Content content;
+  StageTable::load(content, folder.path());
+  EXPECT_EQ(StageTable(content).roomFor(GameMode::normal, 2), "rTwo");
+  EXPECT_EQ(content.rooms.at("normal-01").whole().size, (Size{40 * kStageCell, 30 * kStageCell}));
+  const auto errorOf = [](const std::function<void()>& action) -> std::string {
+    try {
+      action();
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  };
+  EXPECT_THAT(errorOf([&] { content.rooms.at("rTwo").whole(); }),
+              testing::HasSubstr("normal-02.stage:12:10: cell 9,7:"));
+
+  write("normal-03.stage", plain("counts: red 3, mauve 2"), "rThree");
+  Content again;
+  EXPECT_THAT(errorOf([&] { StageTable::load(again, folder.path()); }),
+              testing::HasSubstr("normal-03.stage:3:16: expected one of"));
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ void Driver::show(ScriptLine& line) {
     const std::string name = lastWord(line, "room");
     const RoomSetup* setup = findNamed(game_.content().rooms, name);
     if (!setup) unknown("room", name);
-    room = *setup;
+    room = setup->whole();
     room.start = nullptr;
   }
   game_.enterRoomShowing(room, kind);

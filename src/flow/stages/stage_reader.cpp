@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view kExtension = ".stage";
 
+std::string pathOf(const std::string& folder, StageId id) {
+  return fmt::format("{}/{}{}", folder, id.name(), kExtension);
+}
+
 /// A piece sees, as it is created, only those before it: steel looks for pads and goals, blocks for
 /// steel, emitters for receivers, and creatures for all that they stand on or in.
 int creationRank(Kind kind) {
@@ -49,7 +53,7 @@ void sortForCreation(Stage& stage, const std::vector<Point>& turretOrder) {
                        turret ? piece.area.left : 0, place);
   }
   std::ranges::sort(order);
-  // No room to spare, since every stage stays in memory for as long as the game runs.
+  // No room to spare, for the pieces of the stage in play.
   std::vector<StagePiece> sorted;
   sorted.reserve(order.size());
   for (const auto& entry : order) sorted.push_back(std::move(stage.pieces[std::get<4>(entry)]));
@@ -106,8 +110,18 @@ Stage parseStage(StageId id, std::string_view text, const std::string& file) {
 }
 
 Stage loadStage(const std::string& folder, StageId id) {
-  const std::string path = fmt::format("{}/{}{}", folder, id.name(), kExtension);
+  const std::string path = pathOf(folder, id);
   return parseStage(id, readFile(path), path);
+}
+
+StageHeader loadStageHeader(const std::string& folder, StageId id) {
+  const std::string path = pathOf(folder, id);
+  const std::string text = readFile(path);
+  const std::vector<std::string_view> lines = linesOf(text);
+  FileErrors errors(path);
+  StageHeader header = readStageHeader({lines.begin(), std::ranges::find(lines, "")}, errors);
+  errors.throwIfAny();
+  return header;
 }
 
 std::vector<StageId> stagesIn(const std::string& folder) {

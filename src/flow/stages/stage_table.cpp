@@ -21,7 +21,9 @@ Room endingOf(GameMode mode) {
 void StageTable::load(Content& content, const std::string& folder) {
   std::map<std::string, StageId, std::less<>> owners;
   for (const StageId id : stagesIn(folder)) {
-    const RoomSetup room = stageRoom(loadStage(folder, id));
+    // Each is read when it is entered, so that only the stage in play is in memory.
+    const RoomSetup room{.name = loadStageHeader(folder, id).room,
+                         .read = [folder, id] { return stageRoom(loadStage(folder, id)); }};
     // The table finds a stage by its name, so a room of that name would be played in its place.
     const auto [owner, isNew] = owners.try_emplace(room.name, id);
     if (const auto other = StageId::named(room.name); other || !isNew) {

@@ -12,7 +12,8 @@ namespace kablumers {
 /// Which room each stage number of each mode leads to.
 class StageTable {
  public:
-  /// Adds a room for every stage file in the folder. Throws std::runtime_error for a faulty file.
+  /// Adds a room for every stage file in the folder, which reads the file when it is entered.
+  /// Throws std::runtime_error for a file whose header is faulty; the room, for the rest.
   static void load(Content& content, const std::string& folder);
 
   /// The table of the stages that were loaded into the content.

@@ -57,11 +57,12 @@ class ScreenButton : public TitleButton {
   Room screen_;
 };
 
-/// oKablumersAre: shows a newcomer what each colour does.
+/// oKablumersAre: shows a newcomer what each colour does, in three films on a board.
 class ColourGuide : public Object {
  public:
-  void create() override { setPicture("sKablumersAre"); }
+  void create() override { setPicture("sGuideFilms"); }
   void draw(Canvas& canvas) override {
+    canvas.sprite("sKablumersAre", position(), {.scale = {2, 2}});
     canvas.sprite(*picture(), position(), {.frame = frame, .scale = {2, 2}});
   }
 };

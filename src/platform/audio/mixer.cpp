@@ -21,20 +21,25 @@ void applyRamp(int /*channel*/, void* samples, int bytes, void* ramp) {
       {static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
 }
 
+/// Tracks are baked to Ogg, effects to WAV.
+bool isTrack(const std::string& file) { return file.ends_with(".ogg"); }
+
 }  // namespace
 
-Mixer::Mixer(const Content& content) : audio_(SDL_INIT_AUDIO) {
+Mixer::Mixer(const Content& content) : content_(content), audio_(SDL_INIT_AUDIO) {
   if (!audio_.running() || !openDevice()) {
     fmt::print(stderr, "kablumers: playing without sound: {}\n", SDL_GetError());
     return;
   }
   Mix_AllocateChannels(kChannels);
   bank_.emplace(content);
+  tracks_.emplace();
 }
 
 Mixer::~Mixer() {
   if (!bank_) return;
   Mix_HaltChannel(-1);
+  tracks_.reset();
   bank_.reset();
   Mix_CloseAudio();
   Mix_Quit();
@@ -43,41 +48,47 @@ Mixer::~Mixer() {
 void Mixer::follow(const SoundState& state) {
   if (!bank_) return;
   for (int number = 0; number < kChannels; ++number) update(number, state.voices());
+  tracks_->follow(state.voices());
   for (const Voice& voice : state.voices()) {
-    Mix_Chunk* chunk = bank_->chunk(voice.sound);
-    // A track may begin late, once it is decoded; an effect begins at once or never.
-    const bool due = voice.looping ? std::ranges::count(channels_, voice.id, &Channel::voice) == 0
-                                   : voice.id > newestVoice_;
-    if (chunk && due) start(voice, *chunk);
+    const SoundFile* file = findNamed(content_.sounds, voice.sound);
+    if (file && isTrack(file->file)) {
+      // The mixer may open in the middle of a track, which then begins from the start.
+      const bool due = voice.looping ? !tracks_->plays(voice.id) : voice.id > newestVoice_;
+      if (due) startTrack(voice, file->file);
+    } else if (Mix_Chunk* chunk = bank_->chunk(voice.sound); chunk && voice.id > newestVoice_) {
+      start(voice, *chunk);  // Asking for it keeps the chunk, for as long as it plays.
+    }
     newestVoice_ = std::max(newestVoice_, voice.id);
   }
   bank_->dropUnused();
 }
 
 void Mixer::update(int number, const std::vector<Voice>& voices) {
-  Channel& channel = channels_[number];
-  if (!channel.voice) return;
-  const auto voice = std::ranges::find(voices, *channel.voice, &Voice::id);
-  const bool over = voice == voices.end();
-  channel.volume.glideTo(over ? 0 : voice->volume);
-  if (!Mix_Playing(number) || (over && channel.volume.silent())) {
-    Mix_HaltChannel(number);
-    channel.voice.reset();
-  }
+  VoiceSlot& channel = channels_[number];
+  if (!channel.voice || !channel.follow(voices, !Mix_Playing(number))) return;
+  Mix_HaltChannel(number);
+  channel.voice.reset();
 }
 
 void Mixer::start(const Voice& voice, Mix_Chunk& chunk) {
-  const int end = voice.looping ? kTrackChannels : kChannels;
-  int number = voice.looping ? 0 : kTrackChannels;
-  while (number < end && channels_[number].voice) ++number;
-  if (number == end) return;
-
-  Channel& channel = channels_[number];
-  channel.voice = voice.id;
-  channel.volume.jumpTo(voice.volume);
+  const auto free = std::ranges::find(channels_, std::optional<std::uint64_t>(), &VoiceSlot::voice);
+  if (free == channels_.end()) return;
+  const int number = static_cast<int>(free - channels_.begin());
+  free->voice = voice.id;
+  free->volume.jumpTo(voice.volume);
   Mix_UnregisterAllEffects(number);
-  Mix_RegisterEffect(number, applyRamp, nullptr, &channel.volume);
+  Mix_RegisterEffect(number, applyRamp, nullptr, &free->volume);
   Mix_PlayChannel(number, &chunk, voice.looping ? -1 : 0);
+}
+
+void Mixer::startTrack(const Voice& voice, const std::string& file) {
+  if (unplayable_.contains(voice.sound)) return;
+  try {
+    tracks_->start(voice, content_.assetsFolder + "/" + file);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "kablumers: {}\n", error.what());
+    unplayable_.insert(voice.sound);
+  }
 }
 
 }  // namespace kablumers

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
-#include <future>
 #include <memory>
-#include <vector>
 
 #include "engine/content.h"
 
@@ -12,36 +9,31 @@ struct Mix_Chunk;
 
 namespace kablumers {
 
-/// The form in which the tracks are baked and the device is opened: 16-bit samples.
+/// The form in which the sounds are baked and the device is opened: 16-bit samples.
 inline constexpr int kSampleRate = 44100;
 inline constexpr int kSpeakers = 2;
 
-/// The sounds in memory: each is read when it is first needed, and dropped when long unused.
+/// The effects in memory: each is read when it is first needed, and dropped when long unused.
 /// It needs an open sound device.
 class SoundBank {
  public:
   explicit SoundBank(const Content& content) : content_(content) {}
 
-  /// Null while a track is still being decoded in the background, and for a sound that cannot be
-  /// read, which is reported on stderr. Asking counts as use.
+  /// Null for a sound that cannot be read, which is reported on stderr. Asking counts as use.
   Mix_Chunk* chunk(const std::string& name);
   void dropUnused();
 
  private:
   using Clock = std::chrono::steady_clock;
-  using Samples = std::vector<std::int16_t>;
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const;
   };
   struct Sound {
-    std::future<Samples> decoding;
-    Samples samples;  ///< Of a track; its chunk only points to them.
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk;
     Clock::time_point lastUse;
   };
 
   void load(const std::string& name, Sound& sound) const;
-  static void collect(Sound& sound);
 
   const Content& content_;
   NameMap<Sound> sounds_;

@@ -50,18 +50,35 @@ Box damageInView(const DrawList& before, const DrawList& after, std::size_t inde
   if (was.region != view.region) return port;
   const Box changed = changedIn(view.region, before.room, after.room);
   if (changed.empty()) return {};
-  return port.size() == view.region.size() ? changed + (port.corner() - view.region.corner())
-                                           : port;
+  const std::optional<Point> factor = wholeMagnification(port, view.region);
+  if (!factor) return port;
+  const Box inRegion = changed + -view.region.corner();
+  return Box{inRegion.left * factor->x, inRegion.top * factor->y, inRegion.width * factor->x,
+             inRegion.height * factor->y} +
+         port.corner();
 }
 
-/// SDL moves the pixel grid of a magnified view that it has to clip, so none may be cut.
-Box withWholeViews(Box damage, const DrawList& list) {
+/// The part of a magnified view's port that a box reaches, grown to whole pixels of its region.
+Box wholePixelsOf(const Box& port, Point factor, const Box& box) {
+  const auto lines = [](int from, int to, int start, int step) {
+    return std::pair{start + floorDiv(from - start, step) * step,
+                     start - floorDiv(start - to, step) * step};
+  };
+  const Box part = box.clippedTo(port);
+  const auto [left, right] = lines(part.left, part.right(), port.left, factor.x);
+  const auto [top, bottom] = lines(part.top, part.bottom(), port.top, factor.y);
+  return {left, top, right - left, bottom - top};
+}
+
+/// A magnified view is drawn anew in whole pixels of its region, or whole.
+Box withWholePixels(Box damage, const DrawList& list) {
   for (Box before; damage != before;) {
     before = damage;
     for (const View& view : list.views) {
       const Box port = list.display.shownPort(view.port);
-      const bool magnified = view.visible && port.size() != view.region.size();
-      if (magnified && port.overlaps(damage)) damage = damage.joined(port);
+      if (!view.visible || port.size() == view.region.size() || !port.overlaps(damage)) continue;
+      const std::optional<Point> factor = wholeMagnification(port, view.region);
+      damage = damage.joined(factor ? wholePixelsOf(port, *factor, damage) : port);
     }
   }
   return damage;
@@ -81,7 +98,14 @@ Box damageBetween(const DrawList& before, const DrawList& after) {
   for (std::size_t index = 0; index < after.views.size(); ++index) {
     damage = damage.joined(damageInView(before, after, index));
   }
-  return withWholeViews(damage, after).clippedTo(whole);
+  return withWholePixels(damage, after).clippedTo(whole);
+}
+
+std::optional<Point> wholeMagnification(const Box& port, const Box& region) {
+  if (region.empty() || port.width % region.width != 0 || port.height % region.height != 0) {
+    return std::nullopt;
+  }
+  return Point{port.width / region.width, port.height / region.height};
 }
 
 }  // namespace kablumers

@@ -30,7 +30,9 @@ const Texture& PageCache::page(int number, bool turned, const Palette* palette) 
   const std::tuple key{number, turned, palette};
   auto found = pages_.find(key);
   if (found == pages_.end()) {
-    Texture texture = load(content_.pagePath(number), turned);
+    const std::string path = content_.pagePath(number);
+    makeRoomFor(PngReader(path).size());
+    Texture texture = load(path, turned);
     if (palette) {
       const auto pixels = texture.pixels();
       limiter(*palette).limit(*pixels, Box::at({}, texture.size()), *pixels, kWhite,
@@ -83,11 +85,26 @@ Texture& PageCache::limitedScratch(Size size) {
   return *limited_;
 }
 
+int PageCache::heldPixels() const {
+  int pixels = 0;
+  for (const auto& [key, page] : pages_) {
+    pixels += page.texture.size().width * page.texture.size().height;
+  }
+  return pixels;
+}
+
+void PageCache::makeRoomFor(Size size) {
+  while (!pages_.empty() && heldPixels() + size.width * size.height > kPixelsKept) {
+    const auto stalest =
+        std::ranges::min_element(pages_, {}, [](const auto& kept) { return kept.second.lastUse; });
+    if (stalest->second.lastUse == frame_) return;
+    pages_.erase(stalest);
+  }
+}
+
 void PageCache::endFrame() {
   while (!pages_.empty()) {
-    int pixels = 0;
-    for (const auto& [key, page] : pages_)
-      pixels += page.texture.size().width * page.texture.size().height;
+    const int pixels = heldPixels();
     const auto stalest =
         std::ranges::min_element(pages_, {}, [](const auto& kept) { return kept.second.lastUse; });
     if (frame_ - stalest->second.lastUse <= (pixels > kPixelsKept ? 0 : kFramesKept)) break;

@@ -42,6 +42,10 @@ class PageCache {
   };
 
   Texture load(const std::string& path, bool turned) const;
+  int heldPixels() const;
+  /// Pages that this frame has not drawn go before a new one comes, where the two would be more
+  /// than is kept, so that a change of screen does not hold both screens' pages at once.
+  void makeRoomFor(Size size);
   /// Grows only, since sizes change with nearly every command.
   Texture& limitedScratch(Size size);
 

@@ -6,6 +6,16 @@
 
 namespace kablumers {
 
+Painter::Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement,
+                 const Palette* palette)
+    : renderer_(renderer), pages_(pages), placement_(placement), palette_(palette) {
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip_ = Box{clip.x, clip.y, clip.w, clip.h};
+  }
+}
+
 void Painter::paintAll(const DrawCommands& commands) {
   for (const DrawCommand& command : commands) paint(command);
 }
@@ -46,7 +56,7 @@ void Painter::paint(const DrawCommand& command, const TextShape& text) {
 
 void Painter::paint(const DrawCommand& command, const RectangleShape& rectangle) {
   const Box area = Box::at(command.at, rectangle.size);
-  if (!area.overlaps(placement_.region)) return;
+  if (!shows(area)) return;
   const bool opaque = command.opacity == SDL_ALPHA_OPAQUE;
   Colour colour = command.colour;
   if (palette_) {
@@ -62,7 +72,7 @@ void Painter::paint(const DrawCommand& command, const RectangleShape& rectangle)
 }
 
 void Painter::paint(const DrawCommand& command, const TriangleShape& triangle) {
-  if (!command.bounds().overlaps(placement_.region)) return;
+  if (!shows(command.bounds())) return;
   Colour colour = command.colour;
   std::uint8_t opacity = command.opacity;
   if (palette_) {
@@ -84,7 +94,7 @@ void Painter::paint(const DrawCommand& command, const TriangleShape& triangle) {
 }
 
 void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale) {
-  if (!area.overlaps(placement_.region)) return;
+  if (!shows(area)) return;
   // A tint and a fade come before the palette, so only a plain picture has its page ready made.
   const bool plain = command.colour == kWhite && command.opacity == SDL_ALPHA_OPAQUE;
   const Texture* texture = &pages_.page(cutout.page, placement_.turned, plain ? palette_ : nullptr);
@@ -97,8 +107,11 @@ void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& 
     tint = kWhite;
     opacity = SDL_ALPHA_OPAQUE;
   }
-  const Box target = onTarget(area);
+  Box target = onTarget(area);
+  if (placement_.turned) std::swap(scale.x, scale.y);
+  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (source.size() != target.size()) {
+    if (!shownPart(source, target, flip)) return;
     texture = &pages_.magnified(*texture, source, target.size());
     source = Box::at({}, target.size());
   }
@@ -106,12 +119,35 @@ void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& 
   SDL_SetTextureColorMod(texture->get(), red, green, blue);
   SDL_SetTextureAlphaMod(texture->get(), opacity);
 
-  if (placement_.turned) std::swap(scale.x, scale.y);
-  const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   const SDL_Rect from = toSdl(source);
   const SDL_Rect to = toSdl(target);
   SDL_RenderCopyEx(renderer_, texture->get(), &from, &to, 0, nullptr,
                    static_cast<SDL_RendererFlip>(flip));
+}
+
+/// Magnifying costs as much as the pixels made, so where a whole multiple makes the pixel grid
+/// plain, only the source's pixels that the clip shows are magnified: a large sprite under a small
+/// change then costs no more than the change. False if none of it shows.
+bool Painter::shownPart(Box& source, Box& target, int flip) const {
+  if (!clip_) return true;
+  const Box shown = target.clippedTo(*clip_);
+  if (shown.empty()) return false;
+  const Size whole = source.size();
+  if (target.width % whole.width != 0 || target.height % whole.height != 0) return true;
+  const Point factor{target.width / whole.width, target.height / whole.height};
+  // The source's columns and rows that the shown part covers, counted from the target's corner.
+  const auto covered = [](int from, int to, int start, int step) {
+    return std::pair{floorDiv(from - start, step), -floorDiv(start - to, step)};
+  };
+  const auto [left, right] = covered(shown.left, shown.right(), target.left, factor.x);
+  const auto [top, bottom] = covered(shown.top, shown.bottom(), target.top, factor.y);
+  const bool acrossFlipped = (flip & SDL_FLIP_HORIZONTAL) != 0;
+  const bool upFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+  source = {source.left + (acrossFlipped ? whole.width - right : left),
+            source.top + (upFlipped ? whole.height - bottom : top), right - left, bottom - top};
+  target = {target.left + left * factor.x, target.top + top * factor.y, source.width * factor.x,
+            source.height * factor.y};
+  return true;
 }
 
 /// Only the part that the region shows is patterned, which keeps a fade over a whole view cheap.
@@ -125,6 +161,10 @@ void Painter::fillLimited(const DrawCommand& command, const Box& area) {
   const SDL_Rect from = toSdl(Box::at({}, target.size()));
   const SDL_Rect to = toSdl(target);
   SDL_RenderCopy(renderer_, pattern.get(), &from, &to);
+}
+
+bool Painter::shows(const Box& area) const {
+  return area.overlaps(placement_.region) && (!clip_ || onTarget(area).overlaps(*clip_));
 }
 
 Box Painter::onTarget(const Box& area) const {

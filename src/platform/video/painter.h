@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw_list.h"
 #include "platform/video/page_cache.h"
 
@@ -17,8 +19,7 @@ class Painter {
   };
 
   Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement,
-          const Palette* palette = nullptr)
-      : renderer_(renderer), pages_(pages), placement_(placement), palette_(palette) {}
+          const Palette* palette = nullptr);
 
   void paintAll(const DrawCommands& commands);
   void fill(Colour colour);
@@ -32,13 +33,17 @@ class Painter {
   void paint(const DrawCommand& command, const RectangleShape& rectangle);
   void paint(const DrawCommand& command, const TriangleShape& triangle);
   void copy(const DrawCommand& command, const Cutout& cutout, const Box& area, Point scale);
+  bool shownPart(Box& source, Box& target, int flip) const;
   void fillLimited(const DrawCommand& command, const Box& area);
   Box onTarget(const Box& area) const;
+  /// Whether any of the area lands in the region and in the renderer's clip.
+  bool shows(const Box& area) const;
 
   SDL_Renderer* renderer_;
   PageCache& pages_;
   Placement placement_;
   const Palette* palette_;
+  std::optional<Box> clip_;  ///< Taken once, since a command outside it is best not begun.
 };
 
 }  // namespace kablumers

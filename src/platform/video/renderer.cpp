@@ -8,17 +8,27 @@
 
 namespace kablumers {
 
-/// A frame of one size, with the SDL renderer and the textures that are bound to it.
+/// A frame of one size, with the SDL renderer and the textures that are bound to it: the frame's
+/// pixels and a software renderer of its own, or a texture of an accelerated one.
 class Renderer::Target {
  public:
-  Target(const Content& content, Size size)
-      : frame(size, Bitmap::Alpha::ignored),
-        renderer_(owned(SDL_CreateSoftwareRenderer(frame.surface()), "make a renderer")),
-        pages_(content, renderer_.get()) {}
+  Target(const Content& content, Size size, SDL_Renderer* accelerated)
+      : frame(accelerated ? Size{} : size, Bitmap::Alpha::ignored),
+        owned_(accelerated ? nullptr
+                           : owned(SDL_CreateSoftwareRenderer(frame.surface()), "make a renderer")),
+        renderer_(accelerated ? accelerated : owned_.get()),
+        canvas_(accelerated
+                    ? owned(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, size.width, size.height),
+                            "make a canvas")
+                    : nullptr),
+        size_(size),
+        pages_(content, renderer_) {}
 
   void draw(const DrawList& list, const Box& damage) {
+    SDL_SetRenderTarget(renderer_, canvas_.get());
     clipTo(damage);
-    painter({.region = Box::at({}, frame.size())}).fill(kBlack);
+    painter({.region = Box::at({}, size_)}).fill(kBlack);
     for (const View& view : list.views) {
       if (view.visible && !view.region.empty()) drawView(list, view, damage);
     }
@@ -26,20 +36,30 @@ class Renderer::Target {
     painter(
         {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
         .paintAll(list.overlay);
-    SDL_RenderFlush(renderer_.get());
+    SDL_RenderFlush(renderer_);
     pages_.endFrame();
   }
 
-  Bitmap frame;
+  /// Reads the canvas back into the frame.
+  void readBack() {
+    if (frame.size() != size_) frame = Bitmap(size_, Bitmap::Alpha::ignored);
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, frame.surface()->pixels,
+                         frame.surface()->pitch);
+  }
+
+  SDL_Texture* canvas() const { return canvas_.get(); }
+
+  Bitmap frame;  ///< Empty with an accelerated renderer, until it is read back.
 
  private:
   Painter painter(const Painter::Placement& placement, const Palette* palette = nullptr) {
-    return {renderer_.get(), pages_, placement, palette};
+    return {renderer_, pages_, placement, palette};
   }
 
   void clipTo(const Box& area) {
     const SDL_Rect clip = toSdl(area);
-    SDL_RenderSetClipRect(renderer_.get(), &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
   }
 
   void drawView(const DrawList& list, const View& view, const Box& damage) {
@@ -49,13 +69,22 @@ class Renderer::Target {
       clipTo(port.clippedTo(damage));
       return paintRegion(list, view.region, port.corner());
     }
-    // Magnifying the finished view, not each picture, keeps all its pixels on one grid.
-    SDL_SetRenderTarget(renderer_.get(), unscaledView(view.region.size()));
+    // Magnifying the finished view, not each picture, keeps all its pixels on one grid. By a whole
+    // factor, only the pixels of the region that the damage covers are drawn and magnified.
+    const std::optional<Point> factor = wholeMagnification(port, view.region);
+    const Box shown = factor ? port.clippedTo(damage) : port;
+    const Box part =
+        factor ? Box{(shown.left - port.left) / factor->x, (shown.top - port.top) / factor->y,
+                     shown.width / factor->x, shown.height / factor->y}
+               : Box::at({}, view.region.size());
+    SDL_SetRenderTarget(renderer_, unscaledView(view.region.size()));
+    clipTo(part);
     paintRegion(list, view.region, {});
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_SetRenderTarget(renderer_, canvas_.get());
     clipTo(damage);
-    const SDL_Rect to = toSdl(port);
-    SDL_RenderCopy(renderer_.get(), unscaled_.get(), nullptr, &to);
+    const SDL_Rect from = toSdl(part);
+    const SDL_Rect to = toSdl(shown);
+    SDL_RenderCopy(renderer_, unscaled_.get(), &from, &to);
   }
 
   void paintRegion(const DrawList& list, const Box& region, Point landing) {
@@ -70,7 +99,7 @@ class Renderer::Target {
 
   SDL_Texture* unscaledView(Size size) {
     if (size != unscaledSize_) {
-      unscaled_ = owned(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+      unscaled_ = owned(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                           SDL_TEXTUREACCESS_TARGET, size.width, size.height),
                         "make a view");
       unscaledSize_ = size;
@@ -78,28 +107,37 @@ class Renderer::Target {
     return unscaled_.get();
   }
 
-  SdlHandle<SDL_Renderer> renderer_;
+  SdlHandle<SDL_Renderer> owned_;
+  SDL_Renderer* renderer_;
+  SdlHandle<SDL_Texture> canvas_;
+  Size size_;
   PageCache pages_;
   SdlHandle<SDL_Texture> unscaled_;
   Size unscaledSize_;
 };
 
-Renderer::Renderer(const Content& content) : content_(content) {}
+Renderer::Renderer(const Content& content, SDL_Renderer* accelerated)
+    : content_(content), accelerated_(accelerated) {}
 Renderer::~Renderer() = default;
 
 Box Renderer::draw(const DrawList& list) {
   const Box damage = damageBetween(drawn_, list);
   if (damage.empty()) return {};
   const Size size = list.display.shownSize();
-  if (!target_ || frame().size() != size) {
+  if (!target_ || drawn_.display.shownSize() != size) {
     target_.reset();
-    target_ = std::make_unique<Target>(content_, size);
+    target_ = std::make_unique<Target>(content_, size, accelerated_);
   }
   target_->draw(list, damage);
   drawn_ = list;
   return damage;
 }
 
-const Bitmap& Renderer::frame() const { return target_->frame; }
+const Bitmap& Renderer::frame() const {
+  if (accelerated_) target_->readBack();
+  return target_->frame;
+}
+
+SDL_Texture* Renderer::canvas() const { return target_->canvas(); }
 
 }  // namespace kablumers

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/video/sdl_rect.h"
@@ -24,6 +25,41 @@ bool wantsFullScreen(const Display& display) {
          (display.systemBarsHidden && (system == "Android" || system == "iOS"));
 }
 
+/// Mesa's rasterisers pass for accelerated, but draw on the processor, and at a greater cost than
+/// frames finished in memory.
+bool drawsOnTheProcessor() {
+  constexpr unsigned kRendererName = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kRendererName)) : nullptr;
+  if (!name) return false;
+  const std::string_view renderer = name;
+  return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos ||
+         renderer.find("Software Rasterizer") != renderer.npos;
+}
+
+/// Linux shows a graphics processor as a render node. Trying OpenGL without one would load a
+/// rasteriser that costs some 60 MB even once it is dropped.
+bool hasGraphicsProcessor() {
+  if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+  std::error_code none;
+  for (const auto& node : std::filesystem::directory_iterator("/dev/dri", none)) {
+    if (node.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+/// The window's accelerated renderer where it has a graphics processor, or where SDL's hint asks
+/// for a renderer by name; none where the hint asks for the software one.
+SdlHandle<SDL_Renderer> acceleratedRendererOf(SDL_Window* window) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked ? std::string_view(asked) == "software" : !hasGraphicsProcessor()) return nullptr;
+  SdlHandle<SDL_Renderer> renderer(
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  if (renderer && !asked && drawsOnTheProcessor()) renderer.reset();
+  return renderer;
+}
+
 /// The 4:3 rooms between two sideways stages stand in the wider window rather than make it jump.
 bool suits(Size window, Size shown) {
   const auto isWide = [](Size size) { return size.width > size.height; };
@@ -37,7 +73,7 @@ Window::Window(const Content& content, const WindowLabel& label, const Display& 
     : video_(SDL_INIT_VIDEO), shapedFor_(display.shownSize()) {
   if (!video_.running()) failTo("open a window");
   if (fellBackOnNothing()) throw std::runtime_error("cannot open a window: there is no display");
-  // The frames are finished in memory. Passing them through OpenGL would only cost time and space.
+  // Frames finished in memory would only cost time and space on their way through OpenGL.
   if (videoDriver() == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
@@ -49,6 +85,8 @@ Window::Window(const Content& content, const WindowLabel& label, const Display& 
                                  (wantsFullScreen(display) ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)),
             "open a window");
   fit_ = {display, size};
+  accelerated_ = acceleratedRendererOf(window_.get());
+  if (accelerated_) crisp_.emplace(accelerated_.get());
   if (const Picture* icon = findNamed(content.pictures.pictures, label.icon)) {
     SDL_SetWindowIcon(window_.get(), Bitmap::ofPicture(content, *icon).surface());
   }
@@ -58,7 +96,10 @@ Window::Window(const Content& content, const WindowLabel& label, const Display& 
 void Window::handle(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT) return;
   const int what = event.window.event;
-  if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) scaler_.reset();
+  if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    scaler_.reset();
+    shown_ = false;
+  }
   if (what == SDL_WINDOWEVENT_SIZE_CHANGED) fit_.window = {event.window.data1, event.window.data2};
 }
 
@@ -87,7 +128,27 @@ void Window::reshapeFor(const Display& display) {
     SDL_SetWindowSize(window_.get(), size.width, size.height);
     SDL_SetWindowPosition(window_.get(), centred, centred);
     scaler_.reset();
+    shown_ = false;
   }
+}
+
+void Window::show(const Display& display, SDL_Texture* canvas, const Box& damage) {
+  reshapeFor(display);
+  // With a texture as its target, the renderer gives that texture's size as its own.
+  SDL_SetRenderTarget(accelerated_.get(), nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(accelerated_.get(), &width, &height);
+  const WindowFit fit{display, {width, height}};
+  if (shown_ && fit == fit_ && damage.empty()) return;
+  fit_ = fit;
+  shown_ = true;
+  SDL_RenderSetViewport(accelerated_.get(), nullptr);
+  SDL_RenderSetClipRect(accelerated_.get(), nullptr);
+  SDL_SetRenderDrawColor(accelerated_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(accelerated_.get());
+  crisp_->draw(canvas, display.shownSize(), fit.picture());
+  SDL_RenderPresent(accelerated_.get());
 }
 
 void Window::show(const Display& display, const Bitmap& frame, const Box& damage) {
