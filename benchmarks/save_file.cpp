@@ -2,32 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "foundation/expert_targets.h"
 #include "foundation/game.h"
 #include "foundation/save/keys.h"
 #include "game_content.h"
+#include "support/temporary_folder.h"
 
 namespace kablumers {
 namespace {
-
-/// A folder of its own, gone at the end.
-class BenchFolder {
- public:
-  BenchFolder() : path_(std::filesystem::temp_directory_path() / "kablumers-bench-XXXXXX") {
-    if (!::mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
-  }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 /// Every stage unlocked, cleared and cleared by an expert, as at the end of the game.
 void saveEverything(Game& game) {
@@ -44,7 +26,7 @@ void saveEverything(Game& game) {
 
 /// One opening of the save file for one read.
 void saveOpening(benchmark::State& state) {
-  const BenchFolder folder;
+  const TemporaryFolder folder;
   Game game(gameContent(), folder.path(), 1);
   saveEverything(game);
   for (auto _ : state) benchmark::DoNotOptimize(game.openSave().number(save::coincount));
@@ -54,7 +36,7 @@ BENCHMARK(saveOpening)->Unit(benchmark::kMicrosecond);
 /// With its draw list. The keyboard shop reads the save file as it draws, every step, which makes
 /// it the screen that reads the most. It should take under 50 microseconds.
 void graphicsShopStep(benchmark::State& state) {
-  const BenchFolder folder;
+  const TemporaryFolder folder;
   Game game(gameContent(), folder.path(), 1);
   saveEverything(game);
   game.goTo(Room::sGraphicsSelect);
