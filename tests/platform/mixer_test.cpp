@@ -106,6 +106,29 @@ TEST_F(MixerTest, TwoTracksSoundTogether) {
   EXPECT_TRUE(comesToBe(loud));
 }
 
+TEST_F(MixerTest, AnEffectBakedForOneSpeakerIsHeardInBothAsItsFileHoldsIt) {
+  game.sound.stop(nameOf(Effect::sndLogoMusic));
+  // The baked WAV: a plain 44-byte header, then 16-bit samples for one speaker.
+  const std::string file = readFile(testContent().assetsFolder + "/sndKablume.wav");
+  ASSERT_EQ(file.substr(36, 4), "data");
+  std::vector<std::int16_t> baked((file.size() - 44) / sizeof(std::int16_t));
+  std::copy_n(file.data() + 44, std::span(baked).size_bytes(),
+              reinterpret_cast<char*>(baked.data()));
+  const auto start = std::ranges::find_if(baked, [](std::int16_t sample) { return sample != 0; });
+  const std::vector<std::int16_t> sounding(start, baked.end());
+
+  game.playEffect(Effect::sndKablume);
+  ASSERT_TRUE(comesToBe([&] { return fromTheStart(heard()).size() > 2 * sounding.size(); }));
+  const std::vector<std::int16_t> played = fromTheStart(heard());
+  // The device's converter passes through floating point, which may round a sample by one.
+  for (std::size_t at = 0; at < sounding.size(); ++at) {
+    ASSERT_NEAR(played[2 * at], sounding[at], 1) << "left, at sample " << at;
+    ASSERT_EQ(played[2 * at + 1], played[2 * at]) << "right, at sample " << at;
+  }
+  EXPECT_EQ(std::ranges::max(std::span(played).subspan(2 * sounding.size())), 0)
+      << "and nothing after it";
+}
+
 TEST(TrackStream, ALoopingTrackBeginsAgainAtItsEnd) {
   const std::string path = testContent().assetsFolder + "/mBGM11.ogg";
   const auto frames =

@@ -1,16 +1,10 @@
 #include "platform/audio/track_player.h"
 
-#include <SDL_mixer.h>
-
 #include <algorithm>
-#include <limits>
+
+#include "platform/audio/sample_sum.h"
 
 namespace kablumers {
-
-TrackPlayer::TrackPlayer() { Mix_HookMusic(&TrackPlayer::mixInto, this); }
-
-// The mixer holds the device while it unhooks, so no mixing is under way once it returns.
-TrackPlayer::~TrackPlayer() { Mix_HookMusic(nullptr, nullptr); }
 
 void TrackPlayer::follow(const std::vector<Voice>& voices) {
   for (Slot& slot : slots_) {
@@ -40,25 +34,14 @@ void TrackPlayer::start(const Voice& voice, const std::string& path) {
   free->stream = std::move(stream);
 }
 
-void TrackPlayer::mixInto(void* player, std::uint8_t* stream, int bytes) {
-  static_cast<TrackPlayer*>(player)->mixInto(
-      {reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
-}
-
 void TrackPlayer::mixInto(std::span<std::int16_t> heard) {
-  constexpr int kLowest = std::numeric_limits<std::int16_t>::min();
-  constexpr int kHighest = std::numeric_limits<std::int16_t>::max();
   const std::scoped_lock lock(streams_);
   for (Slot& slot : slots_) {
     if (!slot.stream) continue;
     slot.samples.resize(heard.size());
     if (!slot.stream->read(slot.samples)) slot.ended = true;
     slot.volume.apply(slot.samples);
-    // The mixer hands over silence, and adds its effects after.
-    for (std::size_t at = 0; at < heard.size(); ++at) {
-      heard[at] =
-          static_cast<std::int16_t>(std::clamp(heard[at] + slot.samples[at], kLowest, kHighest));
-    }
+    addInto(heard, slot.samples);
   }
 }
 

@@ -12,15 +12,13 @@
 
 namespace kablumers {
 
-/// Plays tracks from their files on the sound device's thread, in the place of the mixer's music
-/// player, which would play only one at a time: where the game fades one track into another, both
-/// sound together. It needs an open sound device, and the mixer's effects are heard over it.
+/// Plays tracks from their files on the sound device's thread, several at once: where the game
+/// fades one track into another, both sound together.
 class TrackPlayer {
  public:
-  TrackPlayer();
+  TrackPlayer() = default;
   TrackPlayer(const TrackPlayer&) = delete;
   TrackPlayer& operator=(const TrackPlayer&) = delete;
-  ~TrackPlayer();
 
   /// Ends the tracks whose voices are over, and adjusts the others.
   void follow(const std::vector<Voice>& voices);
@@ -28,6 +26,8 @@ class TrackPlayer {
   /// Starts a track from its file; nothing while as many tracks play as there are slots. Throws
   /// std::runtime_error if the file cannot be played.
   void start(const Voice& voice, const std::string& path);
+  /// Adds the tracks to what is heard; on the device's thread.
+  void mixInto(std::span<std::int16_t> heard);
 
  private:
   static constexpr int kSlots = 4;
@@ -37,9 +37,6 @@ class TrackPlayer {
     std::atomic<bool> ended = false;
     std::vector<std::int16_t> samples;  ///< The device thread's own.
   };
-
-  static void mixInto(void* player, std::uint8_t* stream, int bytes);
-  void mixInto(std::span<std::int16_t> heard);
 
   std::array<Slot, kSlots> slots_;
   std::mutex streams_;
