@@ -65,7 +65,7 @@ class Showing {
   }
 
   void show() {
-    const Box damage = renderer_.draw(world_.drawList());
+    const Damage damage = renderer_.draw(world_.drawList());
     const Display& display = world_.drawList().display;
     if (window_.accelerated()) {
       window_.show(display, renderer_.canvas(), damage);

@@ -62,6 +62,9 @@ class RendererTest : public testing::Test {
     return spelled(renderer.frame());
   }
 
+  /// Wide enough that changes far apart are drawn as boxes apart.
+  static constexpr int kSpread = 200;
+
   DrawCommand anyCommand(Random& random) {
     const auto point = [&](int low, int high) {
       return Point{random.whole(low, high), random.whole(low, high)};
@@ -71,7 +74,7 @@ class RendererTest : public testing::Test {
         RectangleShape{{random.whole(0, 9), 3}},
         TextShape{&content.pictures.fonts["fFlags"], "AA#A", HAlign::centre},
         TriangleShape{point(-9, 9), point(-9, 9)}};
-    return {point(-4, 44), random.whole(0, 1) ? kWhite : kBlue,
+    return {point(-4, kSpread + 4), random.whole(0, 1) ? kWhite : kBlue,
             static_cast<std::uint8_t>(random.whole(0, 1) ? 255 : 100), shapes[random.whole(0, 3)]};
   }
 
@@ -136,19 +139,23 @@ TEST_F(RendererTest, SidewaysTheOverlayIsTurnedAndTheViewStaysUpright) {
 
 TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePixelsAsDrawingAll) {
   Random random(3);
-  DrawList list = plain({40, 40});
+  DrawList list = plain({kSpread, kSpread});
   list.backdrop.picture = flag;
-  list.views[1] = {.region = {0, 0, 10, 8}, .port = {4, 6, 20, 16}, .visible = true};
+  list.views[1] = {.region = {0, 0, 40, 32}, .port = {4, 6, 80, 64}, .visible = true};
+  int roundsApart = 0;
   for (int round = 0; round < 1500; ++round) {
     if (round == 500) list.display.palette = &kTwoInks;
-    if (round == 1000) list.display.sideways = {.stage = {0, 0, 40, 40}, .room = {5, 5, 30, 30}};
+    if (round == 1000) {
+      list.display.sideways = {.stage = {0, 0, kSpread, kSpread}, .room = {20, 20, 120, 120}};
+    }
     changeSomething(list, random);
-    renderer.draw(list);
+    roundsApart += renderer.draw(list).boxes().size() > 1;
     Renderer fresh(content);
     fresh.draw(list);
     ASSERT_EQ(pixelsOf(renderer.frame()), pixelsOf(fresh.frame())) << "round " << round;
     ASSERT_TRUE(renderer.draw(list).empty());
   }
+  EXPECT_GT(roundsApart, 50) << "changes far apart are drawn apart";
 }
 
 TEST_F(RendererTest, APaletteLimitsTheViewsAndStipplesWhatIsFaintButLeavesTheOverlay) {

@@ -16,8 +16,10 @@ Painter::Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& plac
   }
 }
 
-void Painter::paintAll(const DrawCommands& commands) {
-  for (const DrawCommand& command : commands) paint(command);
+void Painter::paintAll(const DrawCommands& commands, std::span<const Box> bounds) {
+  for (std::size_t index = 0; index < commands.size(); ++index) {
+    if (shows(bounds[index])) paint(commands[index]);
+  }
 }
 
 void Painter::paint(const DrawCommand& command) {
@@ -150,10 +152,12 @@ bool Painter::shownPart(Box& source, Box& target, int flip) const {
   return true;
 }
 
-/// Only the part that the region shows is patterned, which keeps a fade over a whole view cheap.
-/// The pattern is fixed to the target, as nothing else places it.
+/// Only the part that the region and the clip show is patterned, which keeps a fade over a whole
+/// view cheap. The pattern is fixed to the target, as nothing else places it.
 void Painter::fillLimited(const DrawCommand& command, const Box& area) {
-  const Box target = onTarget(area.clippedTo(placement_.region));
+  Box target = onTarget(area.clippedTo(placement_.region));
+  if (clip_) target = target.clippedTo(*clip_);
+  if (target.empty()) return;
   const Texture& pattern =
       pages_.filled(target.size(), target.corner(), *palette_, command.colour, command.opacity);
   SDL_SetTextureColorMod(pattern.get(), 255, 255, 255);

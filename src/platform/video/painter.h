@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/draw_list.h"
 #include "platform/video/page_cache.h"
@@ -21,7 +22,9 @@ class Painter {
   Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& placement,
           const Palette* palette = nullptr);
 
-  void paintAll(const DrawCommands& commands);
+  /// Each command with its bounds, as DrawCommand::bounds() gives them, which a frame drawn in
+  /// several parts works out once.
+  void paintAll(const DrawCommands& commands, std::span<const Box> bounds);
   void fill(Colour colour);
   /// Repeats a picture over the whole region, with a corner of it at `anchor`.
   void tile(const Picture& picture, Point anchor);

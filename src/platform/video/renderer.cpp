@@ -25,17 +25,14 @@ class Renderer::Target {
         size_(size),
         pages_(content, renderer_) {}
 
-  void draw(const DrawList& list, const Box& damage) {
-    SDL_SetRenderTarget(renderer_, canvas_.get());
-    clipTo(damage);
-    painter({.region = Box::at({}, size_)}).fill(kBlack);
-    for (const View& view : list.views) {
-      if (view.visible && !view.region.empty()) drawView(list, view, damage);
-    }
-    clipTo(damage);
-    painter(
-        {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
-        .paintAll(list.overlay);
+  void draw(const DrawList& list, const Damage& damage) {
+    const auto boundsOf = [](const DrawCommands& commands, std::vector<Box>& bounds) {
+      bounds.clear();
+      for (const DrawCommand& command : commands) bounds.push_back(command.bounds());
+    };
+    boundsOf(list.room, roomBounds_);
+    boundsOf(list.overlay, overlayBounds_);
+    for (const Box& box : damage.boxes()) draw(list, box);
     SDL_RenderFlush(renderer_);
     pages_.endFrame();
   }
@@ -53,6 +50,19 @@ class Renderer::Target {
   Bitmap frame;  ///< Empty with an accelerated renderer, until it is read back.
 
  private:
+  void draw(const DrawList& list, const Box& damage) {
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    clipTo(damage);
+    painter({.region = Box::at({}, size_)}).fill(kBlack);
+    for (const View& view : list.views) {
+      if (view.visible && !view.region.empty()) drawView(list, view, damage);
+    }
+    clipTo(damage);
+    painter(
+        {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
+        .paintAll(list.overlay, overlayBounds_);
+  }
+
   Painter painter(const Painter::Placement& placement, const Palette* palette = nullptr) {
     return {renderer_, pages_, placement, palette};
   }
@@ -94,7 +104,7 @@ class Renderer::Target {
     if (backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
       inView.tile(*backdrop.picture, backdrop.pinned ? region.corner() : Point());
     }
-    inView.paintAll(list.room);
+    inView.paintAll(list.room, roomBounds_);
   }
 
   SDL_Texture* unscaledView(Size size) {
@@ -114,14 +124,16 @@ class Renderer::Target {
   PageCache pages_;
   SdlHandle<SDL_Texture> unscaled_;
   Size unscaledSize_;
+  std::vector<Box> roomBounds_;  ///< Of the commands of the frame being drawn.
+  std::vector<Box> overlayBounds_;
 };
 
 Renderer::Renderer(const Content& content, SDL_Renderer* accelerated)
     : content_(content), accelerated_(accelerated) {}
 Renderer::~Renderer() = default;
 
-Box Renderer::draw(const DrawList& list) {
-  const Box damage = damageBetween(drawn_, list);
+Damage Renderer::draw(const DrawList& list) {
+  Damage damage = damageBetween(drawn_, list);
   if (damage.empty()) return {};
   const Size size = list.display.shownSize();
   if (!target_ || drawn_.display.shownSize() != size) {

@@ -4,6 +4,7 @@
 
 #include "engine/draw_list.h"
 #include "platform/video/bitmap.h"
+#include "platform/video/damage.h"
 
 struct SDL_Texture;
 
@@ -17,8 +18,8 @@ class Renderer {
   explicit Renderer(const Content& content, SDL_Renderer* accelerated = nullptr);
   ~Renderer();
 
-  /// Brings frame() up to date, and says which part of it was drawn anew.
-  Box draw(const DrawList& list);
+  /// Brings frame() up to date, and says which parts of it were drawn anew.
+  Damage draw(const DrawList& list);
   /// What was drawn last, at its display's shown size. With an accelerated renderer it is read
   /// back, which is slow: for a screenshot.
   const Bitmap& frame() const;

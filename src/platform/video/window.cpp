@@ -132,7 +132,7 @@ void Window::reshapeFor(const Display& display) {
   }
 }
 
-void Window::show(const Display& display, SDL_Texture* canvas, const Box& damage) {
+void Window::show(const Display& display, SDL_Texture* canvas, const Damage& damage) {
   reshapeFor(display);
   // With a texture as its target, the renderer gives that texture's size as its own.
   SDL_SetRenderTarget(accelerated_.get(), nullptr);
@@ -151,7 +151,7 @@ void Window::show(const Display& display, SDL_Texture* canvas, const Box& damage
   SDL_RenderPresent(accelerated_.get());
 }
 
-void Window::show(const Display& display, const Bitmap& frame, const Box& damage) {
+void Window::show(const Display& display, const Bitmap& frame, const Damage& damage) {
   reshapeFor(display);
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
   if (!surface) failTo("draw in the window");
@@ -164,10 +164,18 @@ void Window::show(const Display& display, const Bitmap& frame, const Box& damage
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     copy(frame, Box::at({}, picture.size()), *surface);
     SDL_UpdateWindowSurface(window_.get());
-  } else if (const Box area = scaler_->reachOf(damage); !area.empty()) {
+    return;
+  }
+  // Boxes apart in the frame can reach the same pixels of a picture made smaller.
+  Damage reached;
+  for (const Box& box : damage.boxes()) reached.add(scaler_->reachOf(box));
+  std::vector<SDL_Rect> changed;
+  for (const Box& area : reached.boxes()) {
     copy(frame, area, *surface);
-    const SDL_Rect changed = toSdl(area + picture.corner());
-    SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1);
+    changed.push_back(toSdl(area + picture.corner()));
+  }
+  if (!changed.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
   }
 }
 

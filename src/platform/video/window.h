@@ -5,6 +5,7 @@
 
 #include "platform/sdl_subsystem.h"
 #include "platform/video/crisp_fit.h"
+#include "platform/video/damage.h"
 #include "platform/video/scaler.h"
 #include "platform/video/window_fit.h"
 
@@ -29,9 +30,9 @@ class Window {
   /// Null where the frames are finished in memory.
   SDL_Renderer* accelerated() const { return accelerated_.get(); }
   /// `damage` is the part of the frame that has changed since the last call.
-  void show(const Display& display, const Bitmap& frame, const Box& damage);
+  void show(const Display& display, const Bitmap& frame, const Damage& damage);
   /// The same for a frame drawn on the accelerated renderer.
-  void show(const Display& display, SDL_Texture* canvas, const Box& damage);
+  void show(const Display& display, SDL_Texture* canvas, const Damage& damage);
   /// Where the canvas lies in the window.
   const WindowFit& fit() const { return fit_; }
 
