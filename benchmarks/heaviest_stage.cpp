@@ -76,6 +76,19 @@ void wholeFrame(benchmark::State& state, Graphics graphics, Orientation orientat
   }
 }
 
+/// A step, and only what changed drawn anew, as the window does; in winter the snow changes in
+/// every frame, all over the view.
+void changedFrame(benchmark::State& state, Graphics graphics) {
+  const auto stage = findHeaviest(state, graphics);
+  if (!stage) return;
+  Replay replay(*stage, graphics);
+  Renderer renderer(gameContent());
+  for (auto _ : state) {
+    stepOrStartOver(state, replay);
+    renderer.draw(replay.frame());
+  }
+}
+
 // The counts are fixed so that the stages are searched once, not in every trial run.
 constexpr int kSteps = 20'000;
 constexpr int kFrames = 500;
@@ -92,6 +105,9 @@ BENCHMARK_CAPTURE(wholeFrame, portrait, Graphics::winter, Orientation::portrait)
 BENCHMARK_CAPTURE(wholeFrame, landscape, Graphics::winter, Orientation::landscape)
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(changedFrame, winter, Graphics::winter)
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
 // In the colours of a palette.
 BENCHMARK_CAPTURE(wholeFrame, cga, Graphics::cga, Orientation::portrait)
     ->Iterations(kFrames)
