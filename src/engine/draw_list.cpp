@@ -11,7 +11,7 @@ Box between(Point one, Point other) {
 Box boundsOf(const SpriteShape& sprite) {
   if (sprite.picture->frames.empty()) return {};
   const Cutout& frame = sprite.picture->frames[sprite.frame];
-  const Box plain = Box::at(frame.offset - sprite.picture->origin, frame.source.size());
+  const Box plain = Box::at(frame.offset - sprite.picture->origin, frame.size());
   const Point scale = sprite.scale;
   return between({plain.left * scale.x, plain.top * scale.y},
                  {plain.right() * scale.x, plain.bottom() * scale.y});

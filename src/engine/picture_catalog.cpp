@@ -1,18 +1,28 @@
 #include "engine/picture_catalog.h"
 
+#include <cctype>
 #include <sstream>
 #include <stdexcept>
 
 namespace kablumers {
 namespace {
 
+/// A scale follows a cutout only where it is more than one. Reading on at the end would count as a
+/// failure.
+bool numberFollows(std::istream& words) {
+  if (words.eof()) return false;
+  words >> std::ws;
+  return !words.eof() && std::isdigit(words.peek()) != 0;
+}
+
 Cutout readCutout(std::istream& words, const PictureCatalog& catalog) {
   Cutout cutout;
   Box& source = cutout.source;
   words >> cutout.page >> source.left >> source.top >> source.width >> source.height >>
       cutout.offset.x >> cutout.offset.y;
+  if (numberFollows(words)) words >> cutout.scale;
   const bool onAPage = cutout.page >= 0 && cutout.page < std::ssize(catalog.pages);
-  if (!source.empty() && !onAPage) words.setstate(std::ios::failbit);
+  if ((!source.empty() && !onAPage) || cutout.scale < 1) words.setstate(std::ios::failbit);
   return cutout;
 }
 
@@ -36,7 +46,7 @@ int Picture::frameIndex(double frame) const {
 Box Picture::opaqueBounds() const {
   Box bounds;
   for (const Cutout& frame : frames) {
-    bounds = bounds.joined(Box::at(frame.offset - origin, frame.source.size()));
+    bounds = bounds.joined(Box::at(frame.offset - origin, frame.size()));
   }
   return bounds;
 }

@@ -15,6 +15,11 @@ struct Cutout {
   int page = 0;
   Box source;    ///< Empty for a blank frame.
   Point offset;  ///< From the picture's top-left corner, or from the pen.
+  /// A frame drawn in blocks of this many pixels a side is kept on its page one pixel a block.
+  int scale = 1;
+
+  /// The size at which it is drawn.
+  Size size() const { return {source.width * scale, source.height * scale}; }
   bool operator==(const Cutout&) const = default;
 };
 

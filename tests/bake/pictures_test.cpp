@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "pictures/atlas.h"
@@ -107,6 +108,35 @@ TEST(Pictures, TheIndexRebuildsEveryFrameFromTrimmedAndSharedPieces) {
   EXPECT_EQ(boxes[0].width, 2);
   EXPECT_EQ(std::pair(boxes[0].x, boxes[0].y), std::pair(boxes[1].x, boxes[1].y));
   EXPECT_EQ(boxes[3].width, 0);
+}
+
+TEST(Pictures, ABigPictureDrawnInSquaresIsKeptOnePixelASquare) {
+  Library library = libraryOf(
+      "part p 150 150\n rect 10 12 20 30 g\n rect 0 0 3 3 r\n"
+      "picture drawnLarge\n from p\n scale 2\n"
+      "picture drawnFine 300 300\n rect 10 10 200 200 g\n rect 11 11 1 1 r");
+  const Atlas atlas = bakeAtlas(library);
+  std::istringstream index(atlas.index);
+  std::map<std::string, std::vector<int>> frames;
+  std::string picture;
+  for (std::string line; std::getline(index, line);) {
+    std::istringstream words(line);
+    std::string keyword;
+    words >> keyword;
+    if (keyword == "picture") words >> picture;
+    if (keyword != "frame") continue;
+    for (int number = 0; words >> number;) frames[picture].push_back(number);
+  }
+  // page, left, top, width, height, the offset, and the scale where there is one
+  ASSERT_EQ(frames["drawnLarge"].size(), 8U) << atlas.index;
+  EXPECT_EQ(frames["drawnLarge"][3], 30);
+  EXPECT_EQ(frames["drawnLarge"][4], 42);
+  EXPECT_EQ(frames["drawnLarge"][7], 2);
+  const auto& large = frames["drawnLarge"];
+  const Image kept = cropped(atlas.pages.at(large[0]).image, {large[1], large[2], 30, 42});
+  EXPECT_EQ(scaled(kept, 2, 2),
+            cropped(library.picture("drawnLarge").frames.front(), {0, 0, 60, 84}));
+  EXPECT_EQ(frames["drawnFine"].size(), 7U) << "one odd pixel keeps a picture as drawn";
 }
 
 }  // namespace

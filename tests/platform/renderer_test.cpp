@@ -49,6 +49,7 @@ class RendererTest : public testing::Test {
     content.pictures = PictureCatalog::parse(
         "page page.png  picture sFlag 2 2 0 0  frame 0 1 1 2 2 0 0  frame 0 1 1 2 2 0 0  "
         "frame 0 1 2 2 1 0 0  "
+        "picture sBigFlag 4 4 0 0  frame 0 1 1 2 2 0 0 2  "
         "font fFlags 2  glyph 65 2 0 1 1 2 2 0 0");
     flag = &content.pictures.pictures["sFlag"];
   }
@@ -125,6 +126,15 @@ TEST_F(RendererTest, AViewIsClippedAndMagnifiedAndOneOutsideTheRoomShowsOnlyTheC
   list.backdrop.pinned = true;
   list.overlay = {{{4, 2}, kWhite, 255, RectangleShape{{2, 1}}}};
   EXPECT_EQ(drawn(list), "bbbbbb brrggb brrgww bbbbbb");
+}
+
+TEST_F(RendererTest, AFrameKeptOnePixelASquareIsDrawnInSquares) {
+  const Picture* big = &content.pictures.pictures["sBigFlag"];
+  DrawList list = plain({6, 4});
+  list.room = {{.at = {1, 0}, .shape = SpriteShape{big}}};
+  EXPECT_EQ(drawn(list), ".rrgg. .rrgg. .ww... .ww...");
+  list.room = {{.at = {5, 0}, .shape = SpriteShape{big, 0, {-1, 1}}}};
+  EXPECT_EQ(drawn(list), ".ggrr. .ggrr. ...ww. ...ww.");
 }
 
 TEST_F(RendererTest, SidewaysTheOverlayIsTurnedAndTheViewStaysUpright) {

@@ -32,9 +32,11 @@ Bitmap Bitmap::ofPicture(const Content& content, const Picture& picture) {
     if (!pages.contains(frame.page)) pages.emplace(frame.page, load(content.pagePath(frame.page)));
     SDL_Surface* page = pages.at(frame.page).surface();
     const SDL_Rect from = toSdl(frame.source);
-    SDL_Rect to{index * picture.size.width + frame.offset.x, frame.offset.y};
+    SDL_Rect to =
+        toSdl(Box::at({index * picture.size.width + frame.offset.x, frame.offset.y}, frame.size()));
     SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(page, &from, strip.surface(), &to);
+    // By a whole factor, SDL's nearest-pixel scaling repeats each pixel exactly.
+    SDL_BlitScaled(page, &from, strip.surface(), &to);
   }
   return strip;
 }

@@ -52,7 +52,7 @@ void Painter::paint(const DrawCommand& command, const SpriteShape& sprite) {
 void Painter::paint(const DrawCommand& command, const TextShape& text) {
   for (const auto& [cutout, at] :
        layOutText(*text.font, text.text, text.horizontal, text.vertical)) {
-    copy(command, *cutout, Box::at(command.at + at, cutout->source.size()), {1, 1});
+    copy(command, *cutout, Box::at(command.at + at, cutout->size()), {1, 1});
   }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 /// A picture of more pixels than this gets pages of its own, to be loaded only while it shows.
 constexpr std::size_t kBigPicture = 256 * 256;
+/// A big picture drawn in squares of up to this side is kept one pixel a square. A small one is
+/// kept as drawn, since the palettes' stipples lie on the pages and would grow with it.
+constexpr int kLargestBlock = 4;
 
 std::string joined(std::initializer_list<int> numbers) {
   std::string text;
@@ -27,7 +30,7 @@ class AtlasBuilder {
                         joined({first.width(), first.height(), picture.originX, picture.originY})});
     const bool big = first.pixels().size() * picture.frames.size() > kBigPicture;
     for (const Image& frame : picture.frames) {
-      addImage("frame", big ? definition.name : definition.folder, frame, 0, 0);
+      addImage("frame", big ? definition.name : definition.folder, frame, 0, 0, big);
     }
   }
 
@@ -48,6 +51,7 @@ class AtlasBuilder {
         const auto& [page, box] = packer_.place(*entry.image);
         atlas.index +=
             joined({page, box.x, box.y, box.width, box.height, entry.offsetX, entry.offsetY});
+        if (entry.scale > 1) atlas.index += joined({entry.scale});
       }
       atlas.index += '\n';
     }
@@ -60,13 +64,17 @@ class AtlasBuilder {
     std::string start;
     std::optional<int> image;
     int offsetX = 0, offsetY = 0;
+    int scale = 1;
   };
 
   void addImage(const std::string& start, const std::string& group, const Image& image, int x,
-                int y) {
+                int y, bool inBlocks = false) {
     const Box visible = image.visibleBox();
+    Image kept = cropped(image, visible);
+    const int scale = inBlocks ? blockSide(kept, kLargestBlock) : 1;
+    if (scale > 1) kept = unblocked(kept, scale);
     entries_.push_back(
-        {start, packer_.add(group, cropped(image, visible)), x + visible.x, y + visible.y});
+        {start, packer_.add(group, std::move(kept)), x + visible.x, y + visible.y, scale});
   }
 
   PagePacker packer_;

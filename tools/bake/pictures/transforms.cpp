@@ -87,6 +87,27 @@ Image cropped(const Image& image, Box box) {
                   [&](int x, int y) { return image.atOrClear(box.x + x, box.y + y); });
 }
 
+int blockSide(const Image& image, int most) {
+  const auto tiledBy = [&](int side) {
+    if (image.width() % side != 0 || image.height() % side != 0) return false;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.at(x, y) != image.at(x - x % side, y - y % side)) return false;
+      }
+    }
+    return true;
+  };
+  for (int side = most; side > 1; --side) {
+    if (tiledBy(side)) return side;
+  }
+  return 1;
+}
+
+Image unblocked(const Image& image, int side) {
+  return generate(image.width() / side, image.height() / side,
+                  [&](int x, int y) { return image.at(x * side, y * side); });
+}
+
 Image blurred(const Image& image, int radius) {
   requirePositive(radius);
   return blurredAcross(blurredAcross(image, radius), radius);

@@ -13,6 +13,11 @@ Image scaled(const Image& image, int factorX, int factorY);
 Image shrunk(const Image& image, int factor);
 /// The box may reach beyond the image.
 Image cropped(const Image& image, Box box);
+/// The side of the largest squares of one colour, up to `most`, that tile the whole image from its
+/// top left corner: 2 for a picture drawn at twice its size.
+int blockSide(const Image& image, int most);
+/// One pixel of each square of that side.
+Image unblocked(const Image& image, int side);
 Image blurred(const Image& image, int radius);
 
 }  // namespace kablumers::bake
