@@ -65,6 +65,8 @@ PictureCatalog PictureCatalog::parse(const std::string& index) {
           picture->origin.y;
     } else if (word == "frame" && picture) {
       picture->frames.push_back(readCutout(words, catalog));
+    } else if (word == "opaque" && picture && !picture->frames.empty()) {
+      picture->frames.back().opaque = true;
     } else if (word == "font") {
       font = &readNewEntry(words, catalog.fonts);
       words >> font->lineHeight;

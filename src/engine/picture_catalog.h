@@ -17,6 +17,8 @@ struct Cutout {
   Point offset;  ///< From the picture's top-left corner, or from the pen.
   /// A frame drawn in blocks of this many pixels a side is kept on its page one pixel a block.
   int scale = 1;
+  /// Every pixel of it is wholly opaque, so that what it covers need not be drawn.
+  bool opaque = false;
 
   /// The size at which it is drawn.
   Size size() const { return {source.width * scale, source.height * scale}; }

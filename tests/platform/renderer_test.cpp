@@ -50,8 +50,10 @@ class RendererTest : public testing::Test {
         "page page.png  picture sFlag 2 2 0 0  frame 0 1 1 2 2 0 0  frame 0 1 1 2 2 0 0  "
         "frame 0 1 2 2 1 0 0  "
         "picture sBigFlag 4 4 0 0  frame 0 1 1 2 2 0 0 2  "
+        "picture sBar 2 1 0 0  frame 0 1 1 2 1 0 0 opaque  "
         "font fFlags 2  glyph 65 2 0 1 1 2 2 0 0");
     flag = &content.pictures.pictures["sFlag"];
+    bar = &content.pictures.pictures["sBar"];
   }
 
   static DrawList plain(Size size) {
@@ -70,13 +72,13 @@ class RendererTest : public testing::Test {
     const auto point = [&](int low, int high) {
       return Point{random.whole(low, high), random.whole(low, high)};
     };
-    const std::array<decltype(DrawCommand::shape), 4> shapes{
-        SpriteShape{flag, random.whole(0, 2), point(-2, 2)},
+    const std::array<decltype(DrawCommand::shape), 5> shapes{
+        SpriteShape{flag, random.whole(0, 2), point(-2, 2)}, SpriteShape{bar, 0, point(-3, 3)},
         RectangleShape{{random.whole(0, 9), 3}},
         TextShape{&content.pictures.fonts["fFlags"], "AA#A", HAlign::centre},
         TriangleShape{point(-9, 9), point(-9, 9)}};
     return {point(-4, kSpread + 4), random.whole(0, 1) ? kWhite : kBlue,
-            static_cast<std::uint8_t>(random.whole(0, 1) ? 255 : 100), shapes[random.whole(0, 3)]};
+            static_cast<std::uint8_t>(random.whole(0, 1) ? 255 : 100), shapes[random.whole(0, 4)]};
   }
 
   void changeSomething(DrawList& list, Random& random) {
@@ -95,6 +97,7 @@ class RendererTest : public testing::Test {
   TemporaryFolder folder;
   Content content;
   const Picture* flag = nullptr;
+  const Picture* bar = nullptr;  ///< Opaque: red and green.
   Renderer renderer{content};
 };
 
@@ -135,6 +138,23 @@ TEST_F(RendererTest, AFrameKeptOnePixelASquareIsDrawnInSquares) {
   EXPECT_EQ(drawn(list), ".rrgg. .rrgg. .ww... .ww...");
   list.room = {{.at = {5, 0}, .shape = SpriteShape{big, 0, {-1, 1}}}};
   EXPECT_EQ(drawn(list), ".ggrr. .ggrr. ...ww. ...ww.");
+}
+
+TEST_F(RendererTest, WhatAnOpaqueFrameHidesIsSkippedOnlyWhereItHidesAll) {
+  DrawList list = plain({4, 2});
+  list.room = {{.shape = RectangleShape{{3, 2}}},
+               {.at = {1, 0}, .shape = SpriteShape{bar, 0, {1, 2}}}};
+  EXPECT_EQ(drawn(list), "wrg. wrg.");
+  // The change reaches beyond the bar, so all under it is drawn.
+  list.room.front().colour = kBlue;
+  EXPECT_EQ(drawn(list), "brg. brg.");
+  list.room.back().opacity = 100;
+  Renderer fresh(content);
+  fresh.draw(list);
+  EXPECT_EQ(drawn(list), spelled(fresh.frame())) << "a faded frame hides nothing";
+  list.room.back().opacity = 255;
+  list.overlay = {{.at = {0, 0}, .shape = SpriteShape{bar, 0, {2, 2}}}};
+  EXPECT_EQ(drawn(list), "rrgg rrgg") << "an opaque frame in the overlay hides the views";
 }
 
 TEST_F(RendererTest, SidewaysTheOverlayIsTurnedAndTheViewStaysUpright) {

@@ -16,10 +16,32 @@ Painter::Painter(SDL_Renderer* renderer, PageCache& pages, const Placement& plac
   }
 }
 
-void Painter::paintAll(const DrawCommands& commands, std::span<const Box> bounds) {
-  for (std::size_t index = 0; index < commands.size(); ++index) {
+void Painter::paintAll(const DrawCommands& commands, std::span<const Box> bounds,
+                       std::size_t first) {
+  for (std::size_t index = first; index < commands.size(); ++index) {
     if (shows(bounds[index])) paint(commands[index]);
   }
+}
+
+std::optional<std::size_t> Painter::cover(const DrawCommands& commands,
+                                          std::span<const Box> bounds) const {
+  for (std::size_t index = commands.size(); index-- > 0;) {
+    if (hidesTheClip(commands[index], bounds[index])) return index;
+  }
+  return std::nullopt;
+}
+
+/// A box, or a picture's frame whose every pixel is opaque, drawn without a fade. A tint or a
+/// palette changes only the colours.
+bool Painter::hidesTheClip(const DrawCommand& command, const Box& bounds) const {
+  if (!clip_ || command.opacity != SDL_ALPHA_OPAQUE) return false;
+  const auto* sprite = std::get_if<SpriteShape>(&command.shape);
+  const bool solid =
+      std::holds_alternative<RectangleShape>(command.shape) ||
+      (sprite && !sprite->picture->frames.empty() && sprite->picture->frames[sprite->frame].opaque);
+  if (!solid) return false;
+  const Box shown = onTarget(placement_.region).clippedTo(*clip_);
+  return !shown.empty() && onTarget(bounds.clippedTo(placement_.region)).clippedTo(shown) == shown;
 }
 
 void Painter::paint(const DrawCommand& command) {

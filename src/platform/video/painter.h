@@ -24,7 +24,10 @@ class Painter {
 
   /// Each command with its bounds, as DrawCommand::bounds() gives them, which a frame drawn in
   /// several parts works out once.
-  void paintAll(const DrawCommands& commands, std::span<const Box> bounds);
+  void paintAll(const DrawCommands& commands, std::span<const Box> bounds, std::size_t first = 0);
+  /// The last of the commands that hides all that the clip shows of the region, if one does:
+  /// nothing drawn before it would be seen.
+  std::optional<std::size_t> cover(const DrawCommands& commands, std::span<const Box> bounds) const;
   void fill(Colour colour);
   /// Repeats a picture over the whole region, with a corner of it at `anchor`.
   void tile(const Picture& picture, Point anchor);
@@ -41,6 +44,7 @@ class Painter {
   Box onTarget(const Box& area) const;
   /// Whether any of the area lands in the region and in the renderer's clip.
   bool shows(const Box& area) const;
+  bool hidesTheClip(const DrawCommand& command, const Box& bounds) const;
 
   SDL_Renderer* renderer_;
   PageCache& pages_;

@@ -53,14 +53,17 @@ class Renderer::Target {
   void draw(const DrawList& list, const Box& damage) {
     SDL_SetRenderTarget(renderer_, canvas_.get());
     clipTo(damage);
-    painter({.region = Box::at({}, size_)}).fill(kBlack);
-    for (const View& view : list.views) {
-      if (view.visible && !view.region.empty()) drawView(list, view, damage);
+    Painter overlay = painter(
+        {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()});
+    const std::optional<std::size_t> cover = overlay.cover(list.overlay, overlayBounds_);
+    if (!cover) {
+      painter({.region = Box::at({}, size_)}).fill(kBlack);
+      for (const View& view : list.views) {
+        if (view.visible && !view.region.empty()) drawView(list, view, damage);
+      }
+      clipTo(damage);
     }
-    clipTo(damage);
-    painter(
-        {.region = Box::at({}, list.display.canvas), .turned = list.display.sideways.has_value()})
-        .paintAll(list.overlay, overlayBounds_);
+    overlay.paintAll(list.overlay, overlayBounds_, cover.value_or(0));
   }
 
   Painter painter(const Painter::Placement& placement, const Palette* palette = nullptr) {
@@ -99,12 +102,13 @@ class Renderer::Target {
 
   void paintRegion(const DrawList& list, const Box& region, Point landing) {
     Painter inView = painter({region, landing}, list.display.palette);
+    const std::optional<std::size_t> cover = inView.cover(list.room, roomBounds_);
     const Backdrop& backdrop = list.backdrop;
-    inView.fill(backdrop.colour);
-    if (backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
+    if (!cover) inView.fill(backdrop.colour);
+    if (!cover && backdrop.picture && region.overlaps(Box::at({}, list.roomSize))) {
       inView.tile(*backdrop.picture, backdrop.pinned ? region.corner() : Point());
     }
-    inView.paintAll(list.room, roomBounds_);
+    inView.paintAll(list.room, roomBounds_, cover.value_or(0));
   }
 
   SDL_Texture* unscaledView(Size size) {

@@ -1,5 +1,6 @@
 #include "pictures/atlas.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -52,6 +53,7 @@ class AtlasBuilder {
         atlas.index +=
             joined({page, box.x, box.y, box.width, box.height, entry.offsetX, entry.offsetY});
         if (entry.scale > 1) atlas.index += joined({entry.scale});
+        if (entry.opaque) atlas.index += " opaque";
       }
       atlas.index += '\n';
     }
@@ -65,6 +67,7 @@ class AtlasBuilder {
     std::optional<int> image;
     int offsetX = 0, offsetY = 0;
     int scale = 1;
+    bool opaque = false;
   };
 
   void addImage(const std::string& start, const std::string& group, const Image& image, int x,
@@ -73,8 +76,12 @@ class AtlasBuilder {
     Image kept = cropped(image, visible);
     const int scale = inBlocks ? blockSide(kept, kLargestBlock) : 1;
     if (scale > 1) kept = unblocked(kept, scale);
+    // A glyph is drawn in the colour of its text, so only a frame can be known to be opaque.
+    const bool opaque =
+        start == "frame" && !kept.pixels().empty() &&
+        std::ranges::all_of(kept.pixels(), [](Colour pixel) { return pixel.a == kOpaque; });
     entries_.push_back(
-        {start, packer_.add(group, std::move(kept)), x + visible.x, y + visible.y, scale});
+        {start, packer_.add(group, std::move(kept)), x + visible.x, y + visible.y, scale, opaque});
   }
 
   PagePacker packer_;
