@@ -25,23 +25,26 @@ void Painter::paintAll(const DrawCommands& commands, std::span<const Box> bounds
 
 std::optional<std::size_t> Painter::cover(const DrawCommands& commands,
                                           std::span<const Box> bounds) const {
+  if (!clip_) return std::nullopt;
+  const Box shown = onTarget(placement_.region).clippedTo(*clip_);
+  if (shown.empty()) return std::nullopt;
   for (std::size_t index = commands.size(); index-- > 0;) {
-    if (hidesTheClip(commands[index], bounds[index])) return index;
+    if (onTarget(bounds[index].clippedTo(placement_.region)).clippedTo(shown) == shown &&
+        isSolid(commands[index])) {
+      return index;
+    }
   }
   return std::nullopt;
 }
 
 /// A box, or a picture's frame whose every pixel is opaque, drawn without a fade. A tint or a
 /// palette changes only the colours.
-bool Painter::hidesTheClip(const DrawCommand& command, const Box& bounds) const {
-  if (!clip_ || command.opacity != SDL_ALPHA_OPAQUE) return false;
+bool Painter::isSolid(const DrawCommand& command) {
+  if (command.opacity != SDL_ALPHA_OPAQUE) return false;
   const auto* sprite = std::get_if<SpriteShape>(&command.shape);
-  const bool solid =
-      std::holds_alternative<RectangleShape>(command.shape) ||
-      (sprite && !sprite->picture->frames.empty() && sprite->picture->frames[sprite->frame].opaque);
-  if (!solid) return false;
-  const Box shown = onTarget(placement_.region).clippedTo(*clip_);
-  return !shown.empty() && onTarget(bounds.clippedTo(placement_.region)).clippedTo(shown) == shown;
+  return std::holds_alternative<RectangleShape>(command.shape) ||
+         (sprite && !sprite->picture->frames.empty() &&
+          sprite->picture->frames[sprite->frame].opaque);
 }
 
 void Painter::paint(const DrawCommand& command) {

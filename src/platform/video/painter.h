@@ -44,7 +44,7 @@ class Painter {
   Box onTarget(const Box& area) const;
   /// Whether any of the area lands in the region and in the renderer's clip.
   bool shows(const Box& area) const;
-  bool hidesTheClip(const DrawCommand& command, const Box& bounds) const;
+  static bool isSolid(const DrawCommand& command);
 
   SDL_Renderer* renderer_;
   PageCache& pages_;
