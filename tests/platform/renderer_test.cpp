@@ -138,6 +138,21 @@ TEST_F(RendererTest, AFrameKeptOnePixelASquareIsDrawnInSquares) {
   EXPECT_EQ(drawn(list), ".rrgg. .rrgg. .ww... .ww...");
   list.room = {{.at = {5, 0}, .shape = SpriteShape{big, 0, {-1, 1}}}};
   EXPECT_EQ(drawn(list), ".ggrr. .ggrr. ...ww. ...ww.");
+
+  // Large enough to be magnified a band at a time, and upside down.
+  list = plain({400, 600});
+  list.room = {{.at = {0, 600}, .shape = SpriteShape{big, 0, {100, -150}}}};
+  renderer.draw(list);
+  const Bitmap& frame = renderer.frame();
+  const auto ink = [&](int x, int y) { return frame.row(y)[x] & 0xffffff; };
+  for (const int y : {0, 299}) {
+    EXPECT_EQ(ink(0, y), kInks.at('w')) << y;
+    EXPECT_EQ(ink(399, y), kInks.at('.')) << y;
+  }
+  for (const int y : {300, 599}) {
+    EXPECT_EQ(ink(0, y), kInks.at('r')) << y;
+    EXPECT_EQ(ink(399, y), kInks.at('g')) << y;
+  }
 }
 
 TEST_F(RendererTest, WhatAnOpaqueFrameHidesIsSkippedOnlyWhereItHidesAll) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/video/sdl_rect.h"
 
 namespace kablumers {
@@ -137,19 +139,34 @@ void Painter::copy(const DrawCommand& command, const Cutout& cutout, const Box& 
   Box target = onTarget(area);
   if (placement_.turned) std::swap(scale.x, scale.y);
   const int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (source.size() != target.size()) {
-    if (!shownPart(source, target, flip)) return;
-    texture = &pages_.magnified(*texture, source, target.size());
-    source = Box::at({}, target.size());
-  }
+  if (source.size() != target.size() && !shownPart(source, target, flip)) return;
   const auto [red, green, blue] = tint;
-  SDL_SetTextureColorMod(texture->get(), red, green, blue);
-  SDL_SetTextureAlphaMod(texture->get(), opacity);
-
-  const SDL_Rect from = toSdl(source);
-  const SDL_Rect to = toSdl(target);
-  SDL_RenderCopyEx(renderer_, texture->get(), &from, &to, 0, nullptr,
-                   static_cast<SDL_RendererFlip>(flip));
+  const auto blit = [&](const Texture& from, const Box& part, const Box& onto) {
+    SDL_SetTextureColorMod(from.get(), red, green, blue);
+    SDL_SetTextureAlphaMod(from.get(), opacity);
+    const SDL_Rect fromRect = toSdl(part);
+    const SDL_Rect toRect = toSdl(onto);
+    SDL_RenderCopyEx(renderer_, from.get(), &fromRect, &toRect, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+  };
+  if (source.size() == target.size()) return blit(*texture, source, target);
+  // By a whole factor, a band of rows at a time, so that a picture kept one pixel a square needs
+  // no full-sized copy when a whole screen of it is drawn.
+  constexpr int kPixelsABand = 64 * 1024;
+  const bool whole = target.height % source.height == 0;
+  const int factor = whole ? target.height / source.height : 0;
+  const int rows =
+      whole ? std::max(1, kPixelsABand / std::max(1, target.width * factor)) : source.height;
+  const bool upFlipped = (flip & SDL_FLIP_VERTICAL) != 0;
+  for (int row = 0; row < source.height; row += rows) {
+    const int count = std::min(rows, source.height - row);
+    const Box band{source.left, source.top + row, source.width, count};
+    const int landsAt = upFlipped ? source.height - row - count : row;
+    const Box onto =
+        whole ? Box{target.left, target.top + landsAt * factor, target.width, count * factor}
+              : target;
+    blit(pages_.magnified(*texture, band, onto.size()), Box::at({}, onto.size()), onto);
+  }
 }
 
 /// Magnifying costs as much as the pixels made, so where a whole multiple makes the pixel grid
