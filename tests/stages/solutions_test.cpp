@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
 
 #include "flow/stages/line_scanner.h"
 #include "flow/stages/stage_reader.h"
@@ -42,7 +43,13 @@ void expectExpertClear(TestGame& game, StageId id, const std::string& script) {
         "stage " + std::string(wordFor(id.mode)) + " " + std::to_string(id.number) + "\n" + script);
   ASSERT_TRUE(game.exists(Kind::oWinObject));
   const ByColour<int> left = game.first<StageController>(Kind::oKablumerGameController)->counters();
-  EXPECT_GE(std::reduce(left.begin(), left.end()), expertTarget(id.mode, id.number).value_or(1));
+  const int kept = std::reduce(left.begin(), left.end());
+  // A target is exact, so the shipped route leaves just that many; the playground has none.
+  if (const std::optional<int> target = expertTarget(id.mode, id.number)) {
+    EXPECT_EQ(kept, *target);
+  } else {
+    EXPECT_GE(kept, 1);
+  }
 }
 
 class EveryStage : public testing::TestWithParam<StageId> {};
