@@ -16,8 +16,8 @@ long long wasteOfJoining(const Box& one, const Box& other) {
 /// Each box is a pass over the frame's commands, so boxes that lie close cost less joined; but
 /// only where that draws few pixels in vain, or a snowfall would join into one box after another.
 bool worthJoining(const Box& one, const Box& other) {
-  constexpr long long kPixelsWorthABox = 256;
-  return wasteOfJoining(one, other) <= kPixelsWorthABox + (areaOf(one) + areaOf(other)) / 4;
+  constexpr long long kPixelsWorthABox = 64;
+  return wasteOfJoining(one, other) <= kPixelsWorthABox + (areaOf(one) + areaOf(other)) / 8;
 }
 
 /// The baker keeps one copy of a frame that an animation repeats, so two frame numbers of a picture
