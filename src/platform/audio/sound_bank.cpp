@@ -14,13 +14,13 @@ namespace {
 
 /// A WAV file's samples in the device's form, whatever form they were baked in.
 Clip readWav(const std::string& path) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec baked;
   std::uint8_t* bytes = nullptr;
   std::uint32_t length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) failTo("read " + path);
+  if (!SDL_LoadWAV(path.c_str(), &baked, &bytes, &length)) failTo("read " + path);
   const std::unique_ptr<std::uint8_t, decltype(&SDL_FreeWAV)> owner(bytes, &SDL_FreeWAV);
   SDL_AudioCVT change;
-  if (SDL_BuildAudioCVT(&change, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kSpeakers,
+  if (SDL_BuildAudioCVT(&change, baked.format, baked.channels, baked.freq, AUDIO_S16SYS, kSpeakers,
                         kSampleRate) < 0) {
     failTo("play " + path);
   }
